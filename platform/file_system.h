@@ -1,0 +1,23 @@
+#pragma once
+// The file operations of the debug log that the C runtime does not cover portably.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavorin {
+
+inline constexpr uint32_t kFileAttributeHidden = 0x2;
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// The file's attributes (GetFileAttributesA), or nothing when they cannot be read.
+  virtual std::optional<uint32_t> GetAttributes(const std::string& path) = 0;
+  /// Sets the attributes (SetFileAttributesA); false when that fails.
+  virtual bool SetAttributes(const std::string& path, uint32_t attributes) = 0;
+  /// Replaces `target` with `source` in one step, so that no moment leaves `target` missing.
+  virtual bool Replace(const std::string& source, const std::string& target) = 0;
+};
+
+}  // namespace tavorin

@@ -1,0 +1,62 @@
+#pragma once
+// The service module: every field of the enforcement service and the methods that work on
+// them, split over files by concern (debug_log.cpp, settings_load.cpp, ...). Portable: the
+// system is reached only through the interfaces of ServiceEnvironment.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tavorin {
+
+class Clock;
+class FileSystem;
+class LocaleSource;
+class RegistryFactory;
+
+/// The system as the module sees it; Win32 adapters in the program, fakes in the tests.
+struct ServiceEnvironment {
+  RegistryFactory& registry;
+  Clock& clock;
+  LocaleSource& locale;
+  FileSystem& files;
+};
+
+class TTavorin {
+ public:
+  explicit TTavorin(ServiceEnvironment& env);
+  TTavorin(const TTavorin&) = delete;
+  TTavorin& operator=(const TTavorin&) = delete;
+
+  // Debug log (debug_log.cpp).
+  /// Stamps the message with the local date and time and buffers it; no disk access.
+  void LogLine(const std::string& message);
+  /// Appends the buffer to the log file unless the level is 0.
+  void FlushLog();
+  /// Appends `lines` to AppPath + name, then empties them; keeps them when the open fails.
+  void AppendLinesToFile(std::deque<std::string>& lines, const std::string& name);
+  /// Cuts the log file back once it has reached its size limit.
+  void TrimLog();
+  void TrimLogFile(const std::string& name);
+  /// True when the message gate `n` (1 = gate nonzero, 2, 3 or 4) is open at the current level.
+  bool GateOpen(int n) const;
+
+  // Settings load (settings_load.cpp).
+  /// Rebuilds the settings from the store; a RegistryError passes to the caller.
+  void LoadConfiguration();
+  void ClearRestrictions();
+
+  std::deque<std::string> LogLines;
+  int32_t DebugLevel = 2;
+  std::string AppPath;
+  std::vector<std::string> RestrictedUsers;
+  std::vector<std::vector<std::string>> UserDays;  // entry k: the day strings of RestrictedUsers[k]
+  std::vector<std::string> LoggedOnUsers;
+  int32_t TickCount = 0;
+
+ private:
+  ServiceEnvironment& env_;
+};
+
+}  // namespace tavorin
