@@ -10,9 +10,12 @@
 
 namespace tavorin {
 
+class AccountApi;
 class Clock;
 class FileSystem;
 class LocaleSource;
+class PowerApi;
+class ProcessApi;
 class RegistryFactory;
 
 /// The system as the module sees it; Win32 adapters in the program, fakes in the tests.
@@ -21,6 +24,9 @@ struct ServiceEnvironment {
   Clock& clock;
   LocaleSource& locale;
   FileSystem& files;
+  ProcessApi& processes;
+  AccountApi& accounts;
+  PowerApi& power;
 };
 
 class TTavorin {
@@ -46,6 +52,18 @@ class TTavorin {
   /// Rebuilds the settings from the store; a RegistryError passes to the caller.
   void LoadConfiguration();
   void ClearRestrictions();
+
+  // Process owners (process_owners.cpp).
+  /// Rebuilds LoggedOnUsers from the running processes; keeps it when the list cannot be had.
+  void CollectLoggedOnUsers();
+  /// The owner's account name of one process, or false and an empty name.
+  bool GetProcessOwner(uint32_t process_id, std::string& name);
+
+  // Account blocking and power-off (account_control.cpp).
+  /// Sets the account's logon hours to none (blocked) or all.
+  void SetAccountBlocked(const std::string& account, bool blocked);
+  /// Enables the shutdown privilege, flushes the log and requests a forced power-off.
+  void ShutdownComputer();
 
   std::deque<std::string> LogLines;
   int32_t DebugLevel = 2;
