@@ -1,0 +1,77 @@
+#pragma once
+// One move-only owner for every kind of Windows handle; the traits say what counts as no
+// handle and how one is released. Windows builds only.
+
+#include <windows.h>
+#include <winsvc.h>
+
+#include <utility>
+
+namespace tavorin {
+
+template <typename Traits>
+class ScopedHandle {
+ public:
+  using Handle = typename Traits::Handle;
+
+  ScopedHandle() = default;
+  explicit ScopedHandle(Handle handle) : handle_(handle) {}
+  ScopedHandle(ScopedHandle&& other) noexcept : handle_(other.Take()) {}
+  ScopedHandle& operator=(ScopedHandle&& other) noexcept {
+    if (this != &other) Set(other.Take());
+    return *this;
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  ~ScopedHandle() { Close(); }
+
+  bool IsValid() const { return Traits::IsValid(handle_); }
+  explicit operator bool() const { return IsValid(); }
+  Handle Get() const { return handle_; }
+  /// For functions that return a handle through a pointer; releases the one held first.
+  Handle* Receive() {
+    Close();
+    return &handle_;
+  }
+  /// Gives up ownership without releasing.
+  Handle Take() { return std::exchange(handle_, Traits::Null()); }
+  void Set(Handle handle) {
+    Close();
+    handle_ = handle;
+  }
+  void Close() {
+    if (IsValid()) Traits::Close(handle_);
+    handle_ = Traits::Null();
+  }
+
+ private:
+  Handle handle_ = Traits::Null();
+};
+
+/// Kernel objects: both NULL and INVALID_HANDLE_VALUE mean no handle.
+struct KernelHandleTraits {
+  using Handle = HANDLE;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+  static void Close(Handle h) { CloseHandle(h); }
+};
+
+struct RegistryKeyTraits {
+  using Handle = HKEY;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { RegCloseKey(h); }
+};
+
+struct ServiceHandleTraits {
+  using Handle = SC_HANDLE;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { CloseServiceHandle(h); }
+};
+
+using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
+using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
+using ScopedServiceHandle = ScopedHandle<ServiceHandleTraits>;
+
+}  // namespace tavorin
