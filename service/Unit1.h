@@ -65,6 +65,15 @@ class TTavorin {
   /// Enables the shutdown privilege, flushes the log and requests a forced power-off.
   void ShutdownComputer();
 
+  // Enforcement tick (tick.cpp).
+  /// One tick: collect the owners, enforce every 10th count, reload every 60th, flush.
+  void Timer1Timer();
+  /// Blocks every restricted account that is forbidden now, unblocks the others, and
+  /// requests the power-off for each forbidden one that owns a process.
+  void EnforceRestrictions();
+  /// True when the account's rule forbids the current half hour.
+  bool IsRestrictedNow(const std::string& account);
+
   std::deque<std::string> LogLines;
   int32_t DebugLevel = 2;
   std::string AppPath;

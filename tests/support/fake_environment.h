@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Unit1.h"
 #include "fake_accounts.h"
 #include "fake_clock.h"
@@ -14,6 +17,27 @@
 #include "temp_dir.h"
 
 namespace tavorin::test {
+
+/// A log line without its time stamp.
+inline std::string StripStamp(const std::string& line) {
+  const size_t end = line.find(" ] ");
+  return end == std::string::npos ? line : line.substr(end + 3);
+}
+
+/// The messages that a module has logged, without their time stamps: those in its log file
+/// first, then those still buffered.
+inline std::vector<std::string> LoggedMessages(const TTavorin& module) {
+  std::vector<std::string> messages;
+  const std::string file = ReadFileBytes(module.AppPath + "debug_tavorin.log");
+  for (size_t start = 0; start < file.size();) {
+    size_t end = file.find("\r\n", start);
+    if (end == std::string::npos) end = file.size();
+    messages.push_back(StripStamp(file.substr(start, end - start)));
+    start = end + 2;
+  }
+  for (const std::string& line : module.LogLines) messages.push_back(StripStamp(line));
+  return messages;
+}
 
 struct FakeEnvironment {
   MemoryRegistry registry;
@@ -33,9 +57,14 @@ class ServiceTest : public ::testing::Test {
 
   std::string LogPath() const { return dir.AsAppPath() + "debug_tavorin.log"; }
 
+  /// The messages logged so far (see LoggedMessages below).
+  std::vector<std::string> LoggedMessages() const;
+
   TempDir dir;
   FakeEnvironment fakes;
   TTavorin module{fakes.env};
 };
+
+inline std::vector<std::string> ServiceTest::LoggedMessages() const { return test::LoggedMessages(module); }
 
 }  // namespace tavorin::test
