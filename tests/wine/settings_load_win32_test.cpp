@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "fake_accounts.h"
+#include "fake_clock.h"
+#include "fake_file_system.h"
+#include "fake_locale.h"
+#include "fake_power.h"
+#include "fake_processes.h"
+#include "registry_win32.h"
+#include "scoped_handle.h"
+
+namespace tavorin::test {
+namespace {
+
+constexpr const char* kStore = "SOFTWARE\\Brelmik\\Tavorin";
+
+/// The module on the real registry of the test prefix; everything else faked.
+class SettingsLoadWin32Test : public ::testing::Test {
+ protected:
+  SettingsLoadWin32Test() {
+    ScopedRegistryKey existing;
+    store_was_there_ = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStore, 0, KEY_READ | KEY_WOW64_32KEY,
+                                     existing.Receive()) == ERROR_SUCCESS;
+    if (!store_was_there_) {
+      EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kStore, 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr,
+                                base_.Receive(), nullptr),
+                ERROR_SUCCESS);
+    }
+  }
+  ~SettingsLoadWin32Test() override {
+    if (store_was_there_) return;
+    RegDeleteTreeA(base_.Get(), nullptr);
+    base_.Close();
+    RegDeleteKeyExA(HKEY_LOCAL_MACHINE, kStore, KEY_WOW64_32KEY, 0);
+  }
+
+  void SetUp() override {
+    if (store_was_there_) GTEST_SKIP() << "the prefix holds a store of its own";
+  }
+
+  void Set(const std::string& subkey, const char* name, DWORD type, const std::string& data) {
+    ScopedRegistryKey key;
+    ASSERT_EQ(RegCreateKeyExA(base_.Get(), subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Receive(),
+                              nullptr),
+              ERROR_SUCCESS);
+    if (name) {
+      ASSERT_EQ(RegSetValueExA(key.Get(), name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                               static_cast<DWORD>(data.size())),
+                ERROR_SUCCESS);
+    }
+  }
+  static std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const std::string& line : module.LogLines) messages.push_back(line.substr(line.find(" ] ") + 3));
+    return messages;
+  }
+
+  bool store_was_there_ = false;
+  ScopedRegistryKey base_;
+  Win32Registry registry;
+  FakeClock clock;
+  FakeLocale locale;
+  FakeFileSystem files;
+  FakeProcesses processes;
+  FakeAccounts accounts;
+  FakePower power;
+  ServiceEnvironment env{registry, clock, locale, files, processes, accounts, power};
+  TTavorin module{env};
+};
+
+TEST_F(SettingsLoadWin32Test, LoadsTheWholeStore) {
+  Set("", "Debug", REG_DWORD, std::string("\2\0\0\0", 4));
+  Set("", "Path", REG_EXPAND_SZ, Sz("%SystemRoot%\\Logs"));
+  Set("Time_restrictions", "Time1", REG_SZ, Sz("ignored"));
+  Set("Time_restrictions\\Zed", "Time1", REG_SZ, Sz(std::string(48, '1')));
+  Set("Time_restrictions\\Zed", "Time2", REG_EXPAND_SZ, Sz("%USERNAME%"));
+  Set("Time_restrictions\\Zed", "Time4", REG_SZ, Sz("after a gap"));
+  Set("Time_restrictions\\anna", nullptr, REG_NONE, "");
+
+  module.LoadConfiguration();
+  EXPECT_EQ(module.DebugLevel, 2);
+  EXPECT_EQ(module.AppPath, "%SystemRoot%\\Logs\\");
+  EXPECT_EQ(module.RestrictedUsers, (std::vector<std::string>{"anna", "Zed"}));
+  EXPECT_EQ(module.UserDays, (std::vector<std::vector<std::string>>{{}, {std::string(48, '1'), "%USERNAME%"}}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Reading times for user: anna", "Reading times for user: Zed",
+                                                  "Time 1 : " + std::string(48, '1'), "Time 2 : %USERNAME%"}));
+}
+
+TEST_F(SettingsLoadWin32Test, DebugThatIsNoDwordEndsTheLoad) {
+  struct Row {
+    DWORD type;
+    std::string data;
+    const char* error;
+  };
+  const Row rows[] = {
+      {REG_QWORD, std::string("\3\0\0\0\0\0\0\0", 8), "Failed to get data for 'Debug'"},
+      {REG_SZ, Sz("3"), "Invalid data type for 'Debug'"},
+  };
+  Set("Time_restrictions\\Anna", "Time1", REG_SZ, Sz("0"));
+  for (const Row& row : rows) {
+    Set("", "Debug", row.type, row.data);
+    module.DebugLevel = 3;
+    try {
+      module.LoadConfiguration();
+      ADD_FAILURE() << "no error for " << row.error;
+    } catch (const RegistryError& error) {
+      EXPECT_STREQ(error.what(), row.error);
+    }
+    EXPECT_EQ(module.DebugLevel, 3);
+    EXPECT_TRUE(module.RestrictedUsers.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tavorin::test
