@@ -83,6 +83,9 @@ class TTavorin {
   int32_t TickCount = 0;
 
  private:
+  /// Makes the file exactly hidden unless it is hidden already or its attributes cannot be read.
+  void HideFile(const std::string& path);
+
   ServiceEnvironment& env_;
 };
 

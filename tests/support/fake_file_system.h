@@ -13,6 +13,7 @@ class FakeFileSystem : public FileSystem {
   /// Attributes of existing files; a file that exists but is not listed reads as archive (0x20).
   std::map<std::string, uint32_t> attributes;
   std::vector<std::pair<std::string, uint32_t>> set_calls;
+  bool replace_fails = false;
 
   std::optional<uint32_t> GetAttributes(const std::string& path) override {
     if (!std::filesystem::exists(path)) return std::nullopt;
@@ -26,6 +27,7 @@ class FakeFileSystem : public FileSystem {
     return true;
   }
   bool Replace(const std::string& source, const std::string& target) override {
+    if (replace_fails) return false;
     std::error_code error;
     std::filesystem::rename(source, target, error);
     if (error) return false;

@@ -1,0 +1,50 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "scoped_handle.h"
+#include "stdio_file.h"
+
+namespace tavorin {
+namespace {
+
+// The system's text for an error, without the trailing period and line end.
+std::string SystemMessage(DWORD error) {
+  char* buffer = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+      reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string text(buffer ? buffer : "", length);
+  LocalFree(buffer);
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) <= ' ' || text.back() == '.')) text.pop_back();
+  return text;
+}
+
+FileReadError OpenError(const std::string& path, DWORD error) {
+  return FileReadError("Cannot open file \"" + path + "\". " + SystemMessage(error));
+}
+
+}  // namespace
+
+int64_t FileSize(std::FILE* file) {
+  if (_fseeki64(file, 0, SEEK_END) != 0) return -1;
+  return _ftelli64(file);
+}
+
+ScopedFile OpenForReadingDenyWriters(const std::string& path) {
+  // Sharing read access only: the open fails while another handle may write.
+  ScopedKernelHandle handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) throw OpenError(path, GetLastError());
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle.Get()), _O_RDONLY | _O_BINARY);
+  if (descriptor == -1) throw OpenError(path, ERROR_TOO_MANY_OPEN_FILES);
+  handle.Take();  // the descriptor owns it now
+  std::FILE* file = _fdopen(descriptor, "rb");
+  if (!file) {
+    _close(descriptor);
+    throw OpenError(path, ERROR_TOO_MANY_OPEN_FILES);
+  }
+  return ScopedFile(file);
+}
+
+}  // namespace tavorin

@@ -1,0 +1,86 @@
+#include <cstdio>
+
+#include "Unit1.h"
+#include "clock.h"
+#include "date_time_text.h"
+#include "file_system.h"
+#include "locale_format.h"
+#include "log_trim.h"
+#include "stdio_file.h"
+
+namespace tavorin {
+namespace {
+
+constexpr char kLogFileName[] = "debug_tavorin.log";
+
+// The bytes that the runtime's text mode puts on disk for the line and its line end:
+// every LF becomes CR LF.
+void WriteTextLine(std::FILE* file, const std::string& line) {
+  std::string bytes;
+  bytes.reserve(line.size() + 2);
+  for (char c : line) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  bytes += "\r\n";
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+}  // namespace
+
+void TTavorin::LogLine(const std::string& message) {
+  LogLines.push_back("[ " + FormatDateTime(env_.clock.Now(), env_.locale.Format()) + " ] " + message);
+}
+
+void TTavorin::FlushLog() {
+  if (DebugLevel != 0) AppendLinesToFile(LogLines, kLogFileName);
+}
+
+void TTavorin::AppendLinesToFile(std::deque<std::string>& lines, const std::string& name) {
+  if (lines.empty()) return;
+  const std::string path = AppPath + name;
+  {
+    ScopedFile file = OpenFile(path, "a+b");
+    if (!file) return;
+    for (const std::string& line : lines) WriteTextLine(file.get(), line);
+  }
+  lines.clear();
+  HideFile(path);
+}
+
+void TTavorin::TrimLog() { TrimLogFile(kLogFileName); }
+
+void TTavorin::TrimLogFile(const std::string& name) {
+  const std::string path = AppPath + name;
+  int64_t size;
+  {
+    ScopedFile file = OpenFile(path, "rb");
+    if (!file) return;
+    size = FileSize(file.get());
+  }
+  if (size < kLogSizeLimit) return;
+  // The kept lines go to a fresh file beside the log, which then takes the log's place, so
+  // that a failure at any step leaves the log as it was.
+  const std::string temp_path = path + ".tmp";
+  bool created = false;
+  bool written = false;
+  {
+    ScopedFile in = OpenForReadingDenyWriters(path);
+    ScopedFile out = OpenFile(temp_path, "wb");
+    if (out) {
+      created = true;
+      written = TrimLogStream(in.get(), out.get(), size);
+      written = std::fclose(out.release()) == 0 && written;
+    }
+  }
+  if (written) written = env_.files.Replace(temp_path, path);
+  if (created && !written) std::remove(temp_path.c_str());
+  HideFile(path);
+}
+
+void TTavorin::HideFile(const std::string& path) {
+  const std::optional<uint32_t> attributes = env_.files.GetAttributes(path);
+  if (attributes && (*attributes & kFileAttributeHidden) == 0) env_.files.SetAttributes(path, kFileAttributeHidden);
+}
+
+}  // namespace tavorin
