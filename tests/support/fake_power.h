@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,17 @@ class FakePower : public PowerApi {
   bool token_opens = true;
   bool privilege_enables = true;
   std::vector<std::string> events;
+  std::function<void()> on_power_off;  // runs when the power-off is requested
 
   std::unique_ptr<ShutdownToken> OpenOwnToken() override {
     events.push_back("open");
     if (!token_opens) return nullptr;
     return std::make_unique<Token>(*this);
   }
-  void PowerOff() override { events.push_back("poweroff"); }
+  void PowerOff() override {
+    events.push_back("poweroff");
+    if (on_power_off) on_power_off();
+  }
 
  private:
   class Token : public ShutdownToken {

@@ -1,0 +1,86 @@
+#pragma once
+// The accounts that the test-only netapi32.dll answers with, kept in the registry key of the
+// running test program (see tests/stand-ins/netapi32/netapi32.c for the layout).
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scoped_handle.h"
+
+namespace tavorin::test {
+
+class StandInAccounts {
+ public:
+  /// Starts from no accounts and no settings; removes them again at the end.
+  StandInAccounts() : base_(ProgramKey()) { Clear(); }
+  ~StandInAccounts() { Clear(); }
+  StandInAccounts(const StandInAccounts&) = delete;
+  StandInAccounts& operator=(const StandInAccounts&) = delete;
+
+  /// Adds an account with the given usri1_flags and local groups.
+  void Add(const std::string& name, DWORD flags = 0x201, const std::vector<std::string>& groups = {}) {
+    ScopedRegistryKey key = Create("\\Accounts\\" + name);
+    RegSetValueExA(key.Get(), "Flags", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flags), sizeof(flags));
+    std::string multi;
+    for (const std::string& group : groups) multi += group + '\0';
+    multi += '\0';
+    RegSetValueExA(key.Get(), "Groups", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.data()),
+                   static_cast<DWORD>(multi.size()));
+  }
+  /// A DWORD value of the program's key (EnumPageSize, EnumFailAt) or of an account's key
+  /// (`account` given: SetInfoStatus).
+  void SetDword(const std::string& value, DWORD data, const std::string& account = "") {
+    ScopedRegistryKey key = Create(account.empty() ? "" : "\\Accounts\\" + account);
+    RegSetValueExA(key.Get(), value.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
+  }
+  /// The account's LogonHours bytes, or nothing when none were written.
+  std::optional<std::vector<BYTE>> LogonHours(const std::string& account) const {
+    ScopedRegistryKey key = Open(account);
+    std::vector<BYTE> data(64);
+    DWORD size = static_cast<DWORD>(data.size());
+    DWORD type = 0;
+    if (!key || RegQueryValueExA(key.Get(), "LogonHours", nullptr, &type, data.data(), &size) != ERROR_SUCCESS ||
+        type != REG_BINARY) {
+      return std::nullopt;
+    }
+    data.resize(size);
+    return data;
+  }
+  /// True when the account has a key (NetUserSetInfo must not create one).
+  bool Exists(const std::string& account) const { return Open(account).IsValid(); }
+
+ private:
+  static std::string ProgramKey() {
+    char module[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
+    std::string path(module, length);
+    return "Software\\TavorinTest\\" + path.substr(path.find_last_of("\\/") + 1);
+  }
+  ScopedRegistryKey Open(const std::string& account) const {
+    ScopedRegistryKey key;
+    RegOpenKeyExA(HKEY_LOCAL_MACHINE, (base_ + "\\Accounts\\" + account).c_str(), 0,
+                  KEY_READ | KEY_WOW64_64KEY, key.Receive());
+    return key;
+  }
+  ScopedRegistryKey Create(const std::string& sub) {
+    ScopedRegistryKey key;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, (base_ + sub).c_str(), 0, nullptr, 0,
+                    KEY_ALL_ACCESS | KEY_WOW64_64KEY, nullptr, key.Receive(), nullptr);
+    return key;
+  }
+  void Clear() {
+    ScopedRegistryKey parent;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\TavorinTest", 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+                      parent.Receive()) != ERROR_SUCCESS) {
+      return;
+    }
+    RegDeleteTreeA(parent.Get(), base_.substr(base_.find_last_of('\\') + 1).c_str());
+  }
+
+  std::string base_;  // below HKEY_LOCAL_MACHINE
+};
+
+}  // namespace tavorin::test
