@@ -70,8 +70,26 @@ struct ServiceHandleTraits {
   static void Close(Handle h) { CloseServiceHandle(h); }
 };
 
+/// An event log source of RegisterEventSourceA.
+struct EventSourceTraits {
+  using Handle = HANDLE;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DeregisterEventSource(h); }
+};
+
+/// A window; release it on the thread that owns it.
+struct WindowTraits {
+  using Handle = HWND;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DestroyWindow(h); }
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedServiceHandle = ScopedHandle<ServiceHandleTraits>;
+using ScopedEventSource = ScopedHandle<EventSourceTraits>;
+using ScopedWindow = ScopedHandle<WindowTraits>;
 
 }  // namespace tavorin

@@ -3,8 +3,30 @@
 #include "log_gates.h"
 
 namespace tavorin {
+namespace {
 
-TTavorin::TTavorin(ServiceEnvironment& env) : env_(env) {}
+ServiceSettings TavorinSettings() {
+  ServiceSettings settings;
+  settings.Name = "Tavorin";
+  settings.DisplayName = "Tavorin";
+  settings.AllowPause = false;
+  settings.WaitHint = 2000;
+  return settings;
+}
+
+}  // namespace
+
+TTavorin::TTavorin(ServiceEnvironment& env) : ServiceModule(TavorinSettings()), env_(env) {
+  Timer1.SetInterval(2000);
+  Timer1.SetOnTimer([this] {
+    std::lock_guard lock(events_lock_);
+    Timer1Timer();
+  });
+}
+
+TTavorin::~TTavorin() {
+  if (Tavorin == this) Tavorin = nullptr;
+}
 
 bool TTavorin::GateOpen(int n) const { return GateOpenAt(DebugLevel, n); }
 

@@ -5,8 +5,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "service_module.h"
+#include "timer.h"
 
 namespace tavorin {
 
@@ -29,11 +33,28 @@ struct ServiceEnvironment {
   PowerApi& power;
 };
 
-class TTavorin {
+class TTavorin : public ServiceModule {
  public:
+  /// Sets Timer1 up (off, 2000 ms, ticking Timer1Timer) and creates the empty lists.
   explicit TTavorin(ServiceEnvironment& env);
-  TTavorin(const TTavorin&) = delete;
-  TTavorin& operator=(const TTavorin&) = delete;
+  ~TTavorin() override;
+
+  // Life cycle (lifecycle.cpp). A tick and ServiceStop or ServiceShutdown never run at
+  // once: each holds events_lock_ from its start to its end.
+  void ServiceCreate() override;
+  /// Resets the count, loads the settings and logs "Service started".
+  void ServiceStart(bool& started) override;
+  /// Runs the ticks while it serves the control requests.
+  void ServiceExecute() override;
+  /// Logs "Service stopped", flushes, cuts the log back and empties LogLines.
+  void ServiceStop(bool& stopped) override;
+  /// Logs "Service shutdown", flushes and cuts the log back; the lists stay.
+  void ServiceShutdown() override;
+  /// Logs "Service destroyed", flushes, cuts the log back and releases the lists.
+  void ServiceDestroy() override;
+  ControlHandlerFunction GetControlHandler() override;
+  /// The control callback: hands the code to the module held in Tavorin.
+  static void TAVORIN_WINAPI ControlHandler(unsigned long control) noexcept;
 
   // Debug log (debug_log.cpp).
   /// Stamps the message with the local date and time and buffers it; no disk access.
@@ -74,19 +95,25 @@ class TTavorin {
   /// True when the account's rule forbids the current half hour.
   bool IsRestrictedNow(const std::string& account);
 
-  std::deque<std::string> LogLines;
-  int32_t DebugLevel = 2;
+  // In the order of construction.
+  Timer Timer1;
   std::string AppPath;
+  int32_t DebugLevel = 2;
+  int32_t TickCount = 0;
+  std::deque<std::string> LogLines;
   std::vector<std::string> RestrictedUsers;
   std::vector<std::vector<std::string>> UserDays;  // entry k: the day strings of RestrictedUsers[k]
   std::vector<std::string> LoggedOnUsers;
-  int32_t TickCount = 0;
 
  private:
   /// Makes the file exactly hidden unless it is hidden already or its attributes cannot be read.
   void HideFile(const std::string& path);
 
   ServiceEnvironment& env_;
+  std::mutex events_lock_;
 };
+
+/// The one module of a run of the program, set by the program entry.
+extern TTavorin* Tavorin;
 
 }  // namespace tavorin

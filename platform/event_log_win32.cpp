@@ -1,0 +1,46 @@
+#include "event_log_win32.h"
+
+#include "scoped_handle.h"
+
+namespace tavorin {
+
+void ReportErrorEvent(const std::string& source, const std::string& text) noexcept {
+  ScopedEventSource log(RegisterEventSourceA(nullptr, source.c_str()));
+  if (!log) return;
+  const char* strings[] = {text.c_str()};
+  ReportEventA(log.Get(), EVENTLOG_ERROR_TYPE, 0, 0, nullptr, 1, 0, strings, nullptr);
+}
+
+std::string SystemErrorText(DWORD code) {
+  char* buffer = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+      reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string text(buffer != nullptr ? buffer : "", length);
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+std::string ProgramPath() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);  // truncated: try a larger buffer
+  }
+}
+
+std::string ProgramFileName() {
+  const std::string path = ProgramPath();
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+SystemError::SystemError(DWORD code)
+    : std::runtime_error("System error " + std::to_string(code) + ": " + SystemErrorText(code)), code_(code) {}
+
+}  // namespace tavorin
