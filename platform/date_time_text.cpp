@@ -1,13 +1,14 @@
 #include "date_time_text.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace tavorin {
 namespace {
 
 std::string Number(int value, int min_digits) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < min_digits) digits.insert(0, min_digits - digits.size(), '0');
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%0*d", min_digits, value);
   return digits;
 }
 
