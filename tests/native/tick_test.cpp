@@ -87,7 +87,9 @@ TEST_F(TickTest, CountDecidesWhatRunsAndThePassComesBeforeTheReload) {
 
     EXPECT_EQ(env.processes.queried.size(), 1u) << "owners are collected on every tick";
     ASSERT_EQ(env.accounts.calls.size(), row.pass ? 1u : 0u);
-    if (row.pass) EXPECT_EQ(env.accounts.calls[0].account, u"old") << "the pass uses the settings from before the reload";
+    if (row.pass) {
+      EXPECT_EQ(env.accounts.calls[0].account, u"old") << "the pass uses the settings from before the reload";
+    }
     EXPECT_EQ(tick_module.RestrictedUsers, (row.reload ? std::vector<std::string>{"new"} : std::vector<std::string>{"old"}));
     EXPECT_EQ(tick_module.TickCount, row.count_after);
     EXPECT_TRUE(tick_module.LogLines.empty()) << "every tick flushes";
