@@ -13,6 +13,10 @@ namespace {
 
 constexpr char kLogFileName[] = "debug_tavorin.log";
 
+// While flushes fail (a missing folder, a locked file) or ticks keep failing before their
+// flush, the buffer would grow without end; the newest lines are the ones worth keeping.
+constexpr size_t kMaxBufferedLines = 10000;
+
 // The bytes that the runtime's text mode puts on disk for the line and its line end:
 // every LF becomes CR LF.
 void WriteTextLine(std::FILE* file, const std::string& line) {
@@ -30,6 +34,7 @@ void WriteTextLine(std::FILE* file, const std::string& line) {
 
 void TTavorin::LogLine(const std::string& message) {
   LogLines.push_back("[ " + FormatDateTime(env_.clock.Now(), env_.locale.Format()) + " ] " + message);
+  if (LogLines.size() > kMaxBufferedLines) LogLines.pop_front();
 }
 
 void TTavorin::FlushLog() {

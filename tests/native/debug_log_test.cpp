@@ -133,6 +133,15 @@ TEST_F(DebugLogTest, FailedOpenKeepsTheLinesForTheNextFlush) {
   EXPECT_TRUE(module.LogLines.empty());
 }
 
+TEST_F(DebugLogTest, BufferKeepsTheNewestTenThousandLinesWhileFlushesFail) {
+  module.AppPath = dir.AsAppPath() + "missing" + (dir.AsAppPath().back());
+  for (int i = 1; i <= 10005; ++i) module.LogLine("line " + std::to_string(i));
+  module.FlushLog();
+  ASSERT_EQ(module.LogLines.size(), 10000u);
+  EXPECT_EQ(StripStamp(module.LogLines.front()), "line 6");
+  EXPECT_EQ(StripStamp(module.LogLines.back()), "line 10005");
+}
+
 TEST_F(DebugLogTest, EmptyAppPathUsesTheWorkingFolder) {
   const fs::path previous = fs::current_path();
   fs::current_path(dir.path());
