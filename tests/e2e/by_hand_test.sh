@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Run by hand, not by the control manager, the program writes the system's text for error
+# 1063 as an error event and ends.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
+
+hand=$work/hand.err
+status=0
+timeout 30 "$wine" "$service_win" 2>"$hand" || status=$?
+[ $status -ne 124 ] || fail "the program did not end"
+grep -aqF 'err:eventlog:ReportEventW L"Service controller connect failed.' "$hand" ||
+  fail "no 1063 event: $(grep -a eventlog "$hand")"
+[ "$(grep -ac 'err:eventlog' "$hand")" = 1 ] || fail "more than one event: $(grep -a eventlog "$hand")"
+echo "PASS"

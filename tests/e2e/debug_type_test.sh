@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A Debug value of type REG_SZ fails the start: one error event with the registry's message,
+# and the service ends stopped.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
+
+install_service
+write_store REG_SZ 3
+w net start Tavorin >/dev/null || true
+wait_until 20 events_have "Service failed on start: Invalid data type for 'Debug'" || fail "no start failure event"
+wait_until 20 service_process_gone || fail "the program did not end"
+service_is 1 || fail "the service is not stopped"
+[ "$(grep -ac 'err:eventlog' "$events")" = 1 ] || fail "more than one event"
+[ -e "$log_file" ] && fail "a log was written"
+echo "PASS"

@@ -1,0 +1,94 @@
+# Shared steps of the end-to-end tests, sourced by each: a fresh prefix copied from the
+# booted template, the service program installed in a folder whose path has a blank, and
+# the standard error of the prefix's services (the event log under Wine) in a file.
+
+set -euo pipefail
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+store_key='HKLM\Software\Wow6432Node\Brelmik\Tavorin'
+service_key='HKLM\System\CurrentControlSet\Services\Tavorin'
+service_win='C:\Program Files\Tavorin Test\tavorin_service.exe'
+log_win='C:\tavorin-log'
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# e2e_begin SERVICE_EXE TEMPLATE_PREFIX WORK_DIR
+e2e_begin() {
+  local service_exe=$1 template=$2
+  work=$3
+  rm -rf "$work"
+  mkdir -p "$work"
+  export WINEPREFIX=$work/prefix
+  # err+eventlog: Wine prints each error event on the standard error of the writer.
+  export WINEDEBUG=-all,err+eventlog
+  events=$work/events.err
+  log_file=$WINEPREFIX/drive_c/tavorin-log/debug_tavorin.log
+  cp -a "$template" "$WINEPREFIX"
+  trap e2e_end EXIT
+  # -p keeps the server up for the whole test. The first command that the server serves is
+  # the parent of services.exe, so every service's standard error goes where wineboot's goes.
+  "$wineserver" -p
+  "$wine" wineboot >/dev/null 2>"$events"
+  install_dir="$WINEPREFIX/drive_c/Program Files/Tavorin Test"
+  mkdir -p "$install_dir"
+  cp "$service_exe" "$install_dir/"
+}
+
+e2e_end() {
+  local status=$?
+  "$wineserver" -k 2>/dev/null || true
+  if [ $status -ne 0 ]; then
+    echo "--- events:" >&2
+    grep -a 'eventlog' "$events" >&2 || true
+    echo "--- log:" >&2
+    tail -n 20 "$log_file" 2>/dev/null | cut -c1-120 >&2 || true
+  fi
+  rm -rf "$WINEPREFIX"
+}
+
+# Runs a Windows command of the prefix, its output without CRs.
+w() { timeout 60 "$wine" "$@" 2>>"$work/commands.err" | tr -d '\r'; }
+
+# wait_until SECONDS COMMAND...: polls every 0.2 s; false when the time runs out.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+# True while a process of this prefix runs the service program.
+service_process_runs() {
+  local p
+  for p in /proc/[0-9]*; do
+    if tr '\0' ' ' <"$p/cmdline" 2>/dev/null | grep -q 'tavorin_service\.exe' &&
+       tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      return 0
+    fi
+  done
+  return 1
+}
+service_process_gone() { ! service_process_runs; }
+
+install_service() {
+  timeout 60 "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
+}
+
+# The service's state as Wine's sc reports it (1 stopped, 4 running...).
+service_state() { w sc query Tavorin | sed -n 's/.*STATE *: *\([0-9]*\).*/\1/p'; }
+service_is() { [ "$(service_state)" = "$1" ]; }
+
+# write_store DEBUG_TYPE DEBUG_DATA: the level and the log folder, no restricted account.
+write_store() {
+  w reg add "$store_key" /v Debug /t "$1" /d "$2" /f >/dev/null
+  w reg add "$store_key" /v Path /t REG_SZ /d "$log_win" /f >/dev/null
+  mkdir -p "$(dirname "$log_file")"
+}
+
+log_has() { grep -aqF "$1" "$log_file" 2>/dev/null; }
+events_have() { grep -aqF "$1" "$events"; }
