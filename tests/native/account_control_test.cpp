@@ -9,14 +9,6 @@ namespace {
 
 class AccountControlTest : public ServiceTest {
  protected:
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> messages;
-    for (const std::string& line : module.LogLines) {
-      const size_t end_of_stamp = line.find(" ] ");
-      messages.push_back(end_of_stamp == std::string::npos ? line : line.substr(end_of_stamp + 3));
-    }
-    return messages;
-  }
   LogonHours Filled(uint8_t byte) {
     LogonHours hours;
     hours.fill(byte);
@@ -55,7 +47,7 @@ TEST_F(AccountControlTest, WritesNoHoursOrAllHoursAndLogsTheOutcomeAtGateTwo) {
     ASSERT_EQ(fakes.accounts.calls.size(), 1u);
     EXPECT_EQ(fakes.accounts.calls[0].account, u"Anna");
     EXPECT_EQ(fakes.accounts.calls[0].hours, Filled(c.byte));
-    EXPECT_EQ(Messages(), c.message ? Names{c.message} : Names{});
+    EXPECT_EQ(BufferedMessages(), c.message ? Names{c.message} : Names{});
   }
 }
 
@@ -68,14 +60,14 @@ TEST_F(AccountControlTest, PassesAtMostTheFirst100CharactersOfTheName) {
   EXPECT_EQ(fakes.accounts.calls[0].account, std::u16string(100, u'x'));
   EXPECT_EQ(fakes.accounts.calls[1].account, std::u16string(100, u'y'));
   // The message names the account as the caller gave it.
-  EXPECT_EQ(Messages()[0], "ERROR: Not possible to set user settings " + long_name);
+  EXPECT_EQ(BufferedMessages()[0], "ERROR: Not possible to set user settings " + long_name);
 }
 
 TEST_F(AccountControlTest, WidensEachByteToTheCharacterOfTheSameValue) {
   module.SetAccountBlocked("Ren\xE9\x80\xFF", false);
   ASSERT_EQ(fakes.accounts.calls.size(), 1u);
   EXPECT_EQ(fakes.accounts.calls[0].account, u"Ren\u00E9\u0080\u00FF");
-  EXPECT_EQ(Messages(), (Names{"User account successfully unblocked: Ren\xE9\x80\xFF"}));
+  EXPECT_EQ(BufferedMessages(), (Names{"User account successfully unblocked: Ren\xE9\x80\xFF"}));
 }
 
 class ShutdownTest : public AccountControlTest {};
@@ -102,7 +94,7 @@ TEST_F(ShutdownTest, EachFailureLogsAtGateThreeAndNeitherFlushesNorPowersOff) {
       EXPECT_EQ(fakes.power.events, c.events);
       Names expected = {"pending"};
       if (level >= 3) expected.push_back(c.message);
-      EXPECT_EQ(Messages(), expected);
+      EXPECT_EQ(BufferedMessages(), expected);
       EXPECT_FALSE(std::filesystem::exists(LogPath()));
     }
   }

@@ -18,15 +18,6 @@ class ProcessOwnersTest : public ServiceTest {
     fakes.processes.ids.push_back(id);
     fakes.processes.owners[id] = ProcessOwner{failure, ""};
   }
-  /// The logged messages without their time stamps.
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> messages;
-    for (const std::string& line : module.LogLines) {
-      const size_t end_of_stamp = line.find(" ] ");
-      messages.push_back(end_of_stamp == std::string::npos ? line : line.substr(end_of_stamp + 3));
-    }
-    return messages;
-  }
 };
 
 using Names = std::vector<std::string>;
@@ -105,7 +96,7 @@ TEST_F(ProcessOwnersTest, EachFailingStepLogsItsMessageOnlyWhenItsGateIsOpen) {
       EXPECT_FALSE(module.GetProcessOwner(7, name));
       EXPECT_EQ(name, "");
       const bool logged = step.message != nullptr && std::abs(level) >= step.lowest_level;
-      EXPECT_EQ(Messages(), logged ? Names{step.message} : Names{});
+      EXPECT_EQ(BufferedMessages(), logged ? Names{step.message} : Names{});
     }
   }
 }

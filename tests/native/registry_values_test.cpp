@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "registry_error_of.h"
 
 namespace tavorin {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const RegistryError& error) {
-    return error.what();
-  }
-  return "";
-}
+using test::RegistryErrorOf;
 
 TEST(RegistryValues, IntegerFromData) {
   struct Row {
@@ -38,7 +31,7 @@ TEST(RegistryValues, IntegerFromData) {
   };
   for (const Row& row : rows) {
     int32_t value = 0;
-    EXPECT_EQ(ErrorOf([&] { value = IntegerFromData("V", row.type, row.data, row.fitted); }), row.error)
+    EXPECT_EQ(RegistryErrorOf([&] { value = IntegerFromData("V", row.type, row.data, row.fitted); }), row.error)
         << row.data;
     EXPECT_EQ(value, row.value);
   }
@@ -62,7 +55,7 @@ TEST(RegistryValues, StringFromData) {
   };
   for (const Row& row : rows) {
     std::string text;
-    EXPECT_EQ(ErrorOf([&] { text = StringFromData("Time1", row.type, row.data); }), row.error) << row.data;
+    EXPECT_EQ(RegistryErrorOf([&] { text = StringFromData("Time1", row.type, row.data); }), row.error) << row.data;
     EXPECT_EQ(text, row.text);
   }
 }

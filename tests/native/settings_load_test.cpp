@@ -49,16 +49,6 @@ class RefusingOpenRegistry : public RegistryFactory {
 class SettingsLoadTest : public ServiceTest {
  protected:
   /// The message part of every buffered line "[ date-time ] message".
-  std::vector<std::string> Messages() const { return MessagesOf(module); }
-
-  static std::vector<std::string> MessagesOf(const TTavorin& m) {
-    std::vector<std::string> messages;
-    for (const std::string& line : m.LogLines) {
-      size_t at = line.find(" ] ");
-      messages.push_back(at == std::string::npos ? line : line.substr(at + 3));
-    }
-    return messages;
-  }
 
   /// Lists as an earlier load left them, which every load must empty first.
   void StaleLists() {
@@ -102,7 +92,7 @@ TEST_F(SettingsLoadTest, BaseKeyWithoutDebugSetsLevelOneAndAlwaysLogs) {
     module.LoadConfiguration();
     EXPECT_EQ(module.DebugLevel, 1) << before;
     EXPECT_EQ(module.AppPath, "C:\\Tavorin\\") << before;
-    EXPECT_EQ(Messages(), std::vector<std::string>{kDebugMissing}) << before;
+    EXPECT_EQ(BufferedMessages(), std::vector<std::string>{kDebugMissing}) << before;
   }
 }
 
@@ -111,7 +101,7 @@ TEST_F(SettingsLoadTest, EmptyBaseKeyLogsBothSettingsMissing) {
   module.LoadConfiguration();
   EXPECT_EQ(module.DebugLevel, 1);
   EXPECT_EQ(module.AppPath, "");
-  EXPECT_EQ(Messages(), (std::vector<std::string>{kDebugMissing, kPathMissing}));
+  EXPECT_EQ(BufferedMessages(), (std::vector<std::string>{kDebugMissing, kPathMissing}));
 }
 
 TEST_F(SettingsLoadTest, PathMissingLogsUnderGateNonzero) {
@@ -126,7 +116,7 @@ TEST_F(SettingsLoadTest, PathMissingLogsUnderGateNonzero) {
     module.LoadConfiguration();
     EXPECT_EQ(module.DebugLevel, row.debug);
     EXPECT_EQ(module.AppPath, "") << row.debug;
-    EXPECT_EQ(Messages(), row.logged ? std::vector<std::string>{kPathMissing} : std::vector<std::string>{})
+    EXPECT_EQ(BufferedMessages(), row.logged ? std::vector<std::string>{kPathMissing} : std::vector<std::string>{})
         << row.debug;
   }
 }
@@ -232,7 +222,7 @@ TEST_F(SettingsLoadTest, AccountsInEnumerationOrderWithTheirDays) {
   std::vector<std::string> expected = {"Reading times for user: Zed"};
   for (size_t i = 0; i < week.size(); ++i) expected.push_back("Time " + std::to_string(i + 1) + " : " + week[i]);
   expected.push_back("Reading times for user: anna");
-  EXPECT_EQ(Messages(), expected);
+  EXPECT_EQ(BufferedMessages(), expected);
 }
 
 TEST_F(SettingsLoadTest, FirstMissingDayEndsTheList) {
@@ -252,7 +242,7 @@ TEST_F(SettingsLoadTest, DaysBeyondSevenAreReadAndLogged) {
   module.LoadConfiguration();
   ASSERT_EQ(module.UserDays.size(), 1u);
   EXPECT_EQ(module.UserDays[0], days);
-  const std::vector<std::string> messages = Messages();
+  const std::vector<std::string> messages = BufferedMessages();
   ASSERT_EQ(messages.size(), 10u);
   EXPECT_EQ(messages[9], "Time 9 : day 9");
 }
@@ -282,7 +272,7 @@ TEST_F(SettingsLoadTest, AccountMessagesUnderGateTwo) {
     module.LogLines.clear();
     module.LoadConfiguration();
     const bool open = level <= -2 || level >= 2;
-    EXPECT_EQ(Messages().size(), open ? 2u : 0u) << level;
+    EXPECT_EQ(BufferedMessages().size(), open ? 2u : 0u) << level;
   }
 }
 
@@ -307,7 +297,7 @@ TEST_F(SettingsLoadTest, AccountKeyThatDoesNotOpenGetsAnEmptyDayList) {
   module.LoadConfiguration();
   EXPECT_EQ(module.RestrictedUsers, (std::vector<std::string>{"Anna", "Bob", "Carl"}));
   EXPECT_EQ(module.UserDays, (std::vector<std::vector<std::string>>{{Day('1')}, {}, {Day('0')}}));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Reading times for user: Anna", "Time 1 : " + Day('1'),
+  EXPECT_EQ(BufferedMessages(), (std::vector<std::string>{"Reading times for user: Anna", "Time 1 : " + Day('1'),
                                                   "Reading times for user: Bob", "Reading times for user: Carl",
                                                   "Time 1 : " + Day('0')}));
 }
@@ -339,7 +329,7 @@ TEST_F(SettingsLoadTest, KeysThatExistButDoNotOpenReadOnly) {
     EXPECT_EQ(refused_module.AppPath, row.app_path) << row.refused;
     EXPECT_EQ(refused_module.RestrictedUsers, row.users) << row.refused;
     EXPECT_EQ(refused_module.UserDays.size(), row.users.size()) << row.refused;
-    EXPECT_EQ(MessagesOf(refused_module), row.messages) << row.refused << " " << row.debug;
+    EXPECT_EQ(test::BufferedMessages(refused_module), row.messages) << row.refused << " " << row.debug;
   }
 }
 
@@ -359,7 +349,7 @@ TEST_F(SettingsLoadTest, WrongTypeOfDayEndsTheLoadKeepingEarlierAccounts) {
   EXPECT_EQ(module.UserDays, (std::vector<std::vector<std::string>>{{Day('1'), Day('0')}}));
   EXPECT_EQ(module.DebugLevel, 2);
   EXPECT_EQ(module.AppPath, "C:\\Tavorin\\");
-  EXPECT_EQ(Messages().back(), "Time 1 : " + Day('1'));  // Bob's first day, read before the failure
+  EXPECT_EQ(BufferedMessages().back(), "Time 1 : " + Day('1'));  // Bob's first day, read before the failure
 }
 
 TEST_F(SettingsLoadTest, RemovedAccountDropsOutAtTheNextLoad) {

@@ -68,15 +68,14 @@ TEST_F(TickTest, CountDecidesWhatRunsAndThePassComesBeforeTheReload) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.count_at_entry);
-    TempDir store_dir;
-    FakeEnvironment env;
-    TTavorin tick_module{env.env};
-    tick_module.AppPath = store_dir.AsAppPath();
+    ModuleOnFakes fresh;
+    FakeEnvironment& env = fresh.fakes;
+    TTavorin& tick_module = fresh.module;
     tick_module.DebugLevel = 1;
     tick_module.RestrictedUsers = {"old"};
     tick_module.UserDays = {std::vector<std::string>(7, kAllowed)};
     env.registry.SetDword(store::kBaseKey, store::kDebugValue, 1);
-    env.registry.SetString(store::kBaseKey, store::kPathValue, store_dir.AsAppPath());
+    env.registry.SetString(store::kBaseKey, store::kPathValue, fresh.dir.AsAppPath());
     env.registry.SetString(store::AccountKey("new"), "Time1", kAllowed);
     env.processes.ids = {4};
     env.processes.owners[4] = ProcessOwner{OwnerFailure::kNone, "someone"};
@@ -233,17 +232,15 @@ TEST_F(TickTest, LinesOfOneAccountAtLevelThree) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    TempDir log_dir;
-    FakeEnvironment env;
-    TTavorin pass_module{env.env};
-    pass_module.AppPath = log_dir.AsAppPath();
+    ModuleOnFakes fresh;
+    TTavorin& pass_module = fresh.module;
     pass_module.DebugLevel = 3;
-    env.clock.now = At(1, 9, 5);
+    fresh.fakes.clock.now = At(1, 9, 5);
     pass_module.RestrictedUsers = {"anna"};
     pass_module.UserDays = {std::vector<std::string>(7, row.rule)};
     if (row.owns) pass_module.LoggedOnUsers = {"anna"};
     pass_module.EnforceRestrictions();
-    EXPECT_EQ(test::LoggedMessages(pass_module), row.lines);
+    EXPECT_EQ(fresh.LoggedMessages(), row.lines);
   }
 }
 

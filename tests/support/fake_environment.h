@@ -24,6 +24,13 @@ inline std::string StripStamp(const std::string& line) {
   return end == std::string::npos ? line : line.substr(end + 3);
 }
 
+/// The messages still in a module's buffer, without their time stamps.
+inline std::vector<std::string> BufferedMessages(const TTavorin& module) {
+  std::vector<std::string> messages;
+  for (const std::string& line : module.LogLines) messages.push_back(StripStamp(line));
+  return messages;
+}
+
 /// The messages that a module has logged, without their time stamps: those in its log file
 /// first, then those still buffered.
 inline std::vector<std::string> LoggedMessages(const TTavorin& module) {
@@ -35,7 +42,7 @@ inline std::vector<std::string> LoggedMessages(const TTavorin& module) {
     messages.push_back(StripStamp(file.substr(start, end - start)));
     start = end + 2;
   }
-  for (const std::string& line : module.LogLines) messages.push_back(StripStamp(line));
+  for (std::string& message : BufferedMessages(module)) messages.push_back(std::move(message));
   return messages;
 }
 
@@ -50,21 +57,20 @@ struct FakeEnvironment {
   ServiceEnvironment env{registry, clock, locale, files, processes, accounts, power};
 };
 
-/// A fixture with a module on fakes whose log folder is a fresh TempDir.
-class ServiceTest : public ::testing::Test {
- protected:
-  ServiceTest() { module.AppPath = dir.AsAppPath(); }
+/// A module on fakes whose log folder is a fresh TempDir.
+struct ModuleOnFakes {
+  ModuleOnFakes() { module.AppPath = dir.AsAppPath(); }
 
   std::string LogPath() const { return dir.AsAppPath() + "debug_tavorin.log"; }
-
-  /// The messages logged so far (see LoggedMessages below).
-  std::vector<std::string> LoggedMessages() const;
+  std::vector<std::string> LoggedMessages() const { return test::LoggedMessages(module); }
+  std::vector<std::string> BufferedMessages() const { return test::BufferedMessages(module); }
 
   TempDir dir;
   FakeEnvironment fakes;
   TTavorin module{fakes.env};
 };
 
-inline std::vector<std::string> ServiceTest::LoggedMessages() const { return test::LoggedMessages(module); }
+/// A fixture with a module on fakes.
+class ServiceTest : public ::testing::Test, public ModuleOnFakes {};
 
 }  // namespace tavorin::test

@@ -12,11 +12,7 @@ namespace {
 
 class AccountControlWin32Test : public ::testing::Test {
  protected:
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> messages;
-    for (const std::string& line : module.LogLines) messages.push_back(line.substr(line.find(" ] ") + 3));
-    return messages;
-  }
+  std::vector<std::string> Messages() const { return BufferedMessages(module); }
 
   StandInAccounts accounts;
   FakeEnvironment fakes;

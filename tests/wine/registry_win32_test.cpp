@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
+#include "registry_error_of.h"
 #include "scoped_handle.h"
 
 namespace tavorin {
@@ -13,14 +13,7 @@ namespace {
 
 constexpr const char* kTestRoot = "SOFTWARE\\Brelmik\\TavorinTest";
 
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const RegistryError& error) {
-    return error.what();
-  }
-  return "";
-}
+using test::RegistryErrorOf;
 
 /// A key of its own for each test, in the 32-bit view, removed with everything in it.
 class Win32RegistryTest : public ::testing::Test {
@@ -99,7 +92,7 @@ TEST_F(Win32RegistryTest, ReadStringOfEveryType) {
   for (const Row& row : rows) {
     EXPECT_TRUE(registry->ValueExists(row.name)) << row.name;
     std::string text;
-    EXPECT_EQ(ErrorOf([&] { text = registry->ReadString(row.name); }), row.error) << row.name;
+    EXPECT_EQ(RegistryErrorOf([&] { text = registry->ReadString(row.name); }), row.error) << row.name;
     EXPECT_EQ(text, row.text) << row.name;
   }
   EXPECT_FALSE(registry->ValueExists("Missing"));
@@ -126,11 +119,11 @@ TEST_F(Win32RegistryTest, ReadIntegerOfEveryType) {
     SetRaw("Debug", row.type, row.data);
     std::unique_ptr<Registry> registry = OpenTestKey();
     int32_t value = 0;
-    EXPECT_EQ(ErrorOf([&] { value = registry->ReadInteger("Debug"); }), row.error) << row.type;
+    EXPECT_EQ(RegistryErrorOf([&] { value = registry->ReadInteger("Debug"); }), row.error) << row.type;
     EXPECT_EQ(value, row.value) << row.type;
   }
   std::unique_ptr<Registry> registry = OpenTestKey();
-  EXPECT_EQ(ErrorOf([&] { registry->ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
+  EXPECT_EQ(RegistryErrorOf([&] { registry->ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
 }
 
 TEST_F(Win32RegistryTest, GetKeyNamesInEnumerationOrder) {

@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "fake_accounts.h"
-#include "fake_clock.h"
-#include "fake_file_system.h"
-#include "fake_locale.h"
-#include "fake_power.h"
-#include "fake_processes.h"
+#include "fake_environment.h"
 #include "registry_win32.h"
 #include "scoped_handle.h"
 
@@ -56,22 +51,14 @@ class SettingsLoadWin32Test : public ::testing::Test {
   }
   static std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
 
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> messages;
-    for (const std::string& line : module.LogLines) messages.push_back(line.substr(line.find(" ] ") + 3));
-    return messages;
-  }
+  std::vector<std::string> Messages() const { return BufferedMessages(module); }
 
   bool store_was_there_ = false;
   ScopedRegistryKey base_;
   Win32Registry registry;
-  FakeClock clock;
-  FakeLocale locale;
-  FakeFileSystem files;
-  FakeProcesses processes;
-  FakeAccounts accounts;
-  FakePower power;
-  ServiceEnvironment env{registry, clock, locale, files, processes, accounts, power};
+  FakeEnvironment fakes;
+  ServiceEnvironment env{registry,        fakes.clock,    fakes.locale, fakes.files,
+                         fakes.processes, fakes.accounts, fakes.power};
   TTavorin module{env};
 };
 
