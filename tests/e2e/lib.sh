@@ -8,6 +8,7 @@ wineserver=/usr/lib/wine/wineserver
 store_key='HKLM\Software\Wow6432Node\Brelmik\Tavorin'
 service_key='HKLM\System\CurrentControlSet\Services\Tavorin'
 service_win='C:\Program Files\Tavorin Test\tavorin_service.exe'
+stand_in_accounts='HKLM\Software\TavorinTest\tavorin_service.exe\Accounts'
 log_win='C:\tavorin-log'
 
 fail() {
@@ -75,6 +76,19 @@ service_process_runs() {
 }
 service_process_gone() { ! service_process_runs; }
 
+# The Windows processes of this prefix (their command lines start with a drive), one a line;
+# the Wine server is none of them.
+prefix_processes() {
+  local p command environment
+  for p in /proc/[0-9]*; do
+    command=$(tr '\0' ' ' 2>/dev/null <"$p/cmdline") || continue
+    [[ $command =~ ^[A-Za-z]:\\ ]] || continue
+    environment=$(tr '\0' '\n' 2>/dev/null <"$p/environ") || continue
+    if grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environment"; then echo "${p#/proc/} $command"; fi
+  done
+}
+no_prefix_process() { [ -z "$(prefix_processes)" ]; }
+
 install_service() {
   timeout 60 "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
 }
@@ -92,3 +106,40 @@ write_store() {
 
 log_has() { grep -aqF "$1" "$log_file" 2>/dev/null; }
 events_have() { grep -aqF "$1" "$events"; }
+
+# The messages of the log in order, without their stamps and CRs.
+log_messages() { sed -n 's/^\[ .* \] //p' "$log_file" 2>/dev/null | tr -d '\r'; }
+
+# install_account_stand_in DLL: the installed service loads the test-only netapi32.dll.
+install_account_stand_in() {
+  "$(dirname "${BASH_SOURCE[0]}")/../../tools/install-account-stand-in" \
+    "$WINEPREFIX" "$install_dir" tavorin_service.exe "$1"
+}
+
+# add_account NAME: an account that the stand-in knows.
+add_account() { w reg add "$stand_in_accounts\\$1" /f >/dev/null; }
+
+# The account's logon hours as the stand-in keeps them (hex digits), empty while unset.
+logon_hours() {
+  w reg query "$stand_in_accounts\\$1" /v LogonHours 2>/dev/null | sed -n 's/^ *LogonHours *REG_BINARY *//p'
+}
+logon_hours_are() { [ "$(logon_hours "$1")" = "$2" ]; }
+blocked_hours=$(printf '00%.0s' {1..21})
+unblocked_hours=$(printf 'FF%.0s' {1..21})
+
+# restrict ACCOUNT CHAR...: a schedule for each account whose every half hour is the
+# account's character, written in one import.
+restrict() {
+  local reg=$work/schedule.reg rule day
+  printf 'Windows Registry Editor Version 5.00\r\n' >"$reg"
+  while [ $# -ge 2 ]; do
+    rule=$(printf "%48s" "" | tr ' ' "$2")
+    printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Brelmik\\Tavorin\\Time_restrictions\\%s]\r\n' "$1" >>"$reg"
+    for day in 1 2 3 4 5 6 7; do printf '"Time%d"="%s"\r\n' "$day" "$rule" >>"$reg"; done
+    shift 2
+  done
+  w reg import "$(winepath_of "$reg")" >/dev/null
+}
+
+# The Windows path of a file of the host (drive Z:).
+winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
