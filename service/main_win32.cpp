@@ -6,31 +6,14 @@
 #include <memory>
 
 #include "Unit1.h"
-#include "account_api_win32.h"
 #include "caught_exception.h"
-#include "clock_win32.h"
-#include "file_system_win32.h"
-#include "locale_win32.h"
 #include "message_box_win32.h"
-#include "power_api_win32.h"
-#include "process_api_win32.h"
-#include "registry_win32.h"
+#include "service_environment_win32.h"
 #include "service_host_win32.h"
 #include "timer_win32.h"
 
 namespace tavorin {
 namespace {
-
-struct Win32ServiceEnvironment {
-  Win32Registry registry;
-  SystemClock clock;
-  UserLocale locale;
-  Win32FileSystem files;
-  SystemProcessApi processes;
-  SystemAccountApi accounts;
-  SystemPowerApi power;
-  ServiceEnvironment env{registry, clock, locale, files, processes, accounts, power};
-};
 
 void RunServiceApplication() {
   Win32ServiceEnvironment system;

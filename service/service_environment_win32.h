@@ -1,0 +1,33 @@
+#pragma once
+// The module's system interfaces on the running Windows, for the service program and for
+// whatever else runs the module on the real system.
+
+#include "Unit1.h"
+#include "account_api_win32.h"
+#include "clock_win32.h"
+#include "file_system_win32.h"
+#include "locale_win32.h"
+#include "power_api_win32.h"
+#include "process_api_win32.h"
+#include "registry_win32.h"
+
+namespace tavorin {
+
+/// The Win32 adapters and the ServiceEnvironment that refers to them; not copyable, since
+/// `env` points into this object.
+struct Win32ServiceEnvironment {
+  Win32ServiceEnvironment() = default;
+  Win32ServiceEnvironment(const Win32ServiceEnvironment&) = delete;
+  Win32ServiceEnvironment& operator=(const Win32ServiceEnvironment&) = delete;
+
+  Win32Registry registry;
+  SystemClock clock;
+  UserLocale locale;
+  Win32FileSystem files;
+  SystemProcessApi processes;
+  SystemAccountApi accounts;
+  SystemPowerApi power;
+  ServiceEnvironment env{registry, clock, locale, files, processes, accounts, power};
+};
+
+}  // namespace tavorin
