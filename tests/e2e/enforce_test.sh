@@ -16,10 +16,12 @@ restrict Anton 1 Bella 0
 # Monday 0 ... Sunday 6, and hours x 2 + minutes div 30, of the local time now.
 day_and_slot() { date '+%u %H %M' | awk '{ printf "%d %d", ($1 + 6) % 7, $2 * 2 + int($3 / 30) }'; }
 before=$(day_and_slot)
+started=$SECONDS
 w net start Tavorin | grep -q 'started successfully' || fail "net start failed"
 wait_until 25 logon_hours_are Anton "$blocked_hours" || fail "Anton's logon hours: $(logon_hours Anton)"
 wait_until 5 logon_hours_are Bella "$unblocked_hours" || fail "Bella's logon hours: $(logon_hours Bella)"
 after=$(day_and_slot)
+set_within=$((SECONDS - started))
 
 # The lines of the first pass.
 pass=$(log_messages | sed -n '/^Checking user:/,$p' | head -n 7)
@@ -40,4 +42,4 @@ actual=$(sed -E 's/day=[0-9]+ position\[[0-9]+\]/day=D position[S]/' <<<"$pass")
 [ "$actual" = "$expected" ] || fail "the pass logged:"$'\n'"$pass"
 log_has "invoking shutdown" && fail "a power-off was requested"
 events_have "err:eventlog" && fail "unexpected error events"
-echo "PASS"
+echo "PASS (both set within ${set_within} s of net start)"

@@ -13,9 +13,12 @@ write_store REG_DWORD 3
 add_account "$user"
 restrict "$user" 1
 
+started=$SECONDS
 w net start Tavorin | grep -q 'started successfully' || fail "net start failed"
 wait_until 25 log_has "Shutting down computer" || fail "no power-off in the log"
+requested_within=$((SECONDS - started))
 wait_until 30 no_prefix_process || fail "processes outlived the power-off:"$'\n'"$(prefix_processes)"
+ended_within=$((SECONDS - started))
 logon_hours_are "$user" "$blocked_hours" || fail "logon hours: $(logon_hours "$user")"
 
 # ExitWindowsEx returns before Wine ends the prefix, so the first tick goes on with its
@@ -34,4 +37,5 @@ after=$(tail -n +7 <<<"$messages")
 count=0
 [ -z "$after" ] || count=$(wc -l <<<"$after")
 [ "$after" = "$(head -n "$count" <<<"$reload")" ] || fail "after the request:"$'\n'"$after"
-echo "PASS ($count lines of the reload after the request)"
+echo "PASS (request within ${requested_within} s of net start, no process left within ${ended_within} s;" \
+  "$count lines of the reload after the request)"
