@@ -2,8 +2,8 @@
 // timer's wait, and prints the process's handle count and private bytes after tick 100 and
 // after tick 1000: any growth between them is a leak. The store (32-bit view) gets level 3,
 // a log folder under the temporary folder and two accounts, one forbidden and one allowed
-// in every half hour; the test-only netapi32.dll must be loaded for this program and know
-// both accounts (bench/run-wine-bench sets that up), and neither may own a process, or the
+// in every half hour, both known to the test-only netapi32.dll, which must be loaded for
+// this program (bench/run-wine-bench sets that up); neither may own a process, or the
 // first pass would power the computer off.
 
 #include <windows.h>
@@ -18,6 +18,7 @@
 #include "schedule_store.h"
 #include "scoped_handle.h"
 #include "service_environment_win32.h"
+#include "stand_in_accounts.h"
 
 namespace {
 
@@ -47,18 +48,6 @@ bool SetString(HKEY key, const char* name, const std::string& text) {
                         static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
 }
 
-/// The program's file name, under which the stand-in keeps its accounts.
-std::string ProgramName() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string name(path, length);
-  return name.substr(name.find_last_of("\\/") + 1);
-}
-
-std::string StandInAccountKey(const char* account) {
-  return "Software\\TavorinTest\\" + ProgramName() + "\\Accounts\\" + account;
-}
-
 bool WriteStore(const std::string& log_folder) {
   // The store's paths are anchored at the root key; RegCreateKeyEx wants them relative.
   ScopedRegistryKey base = CreateKey(tavorin::store::kBaseKey + 1, KEY_WOW64_32KEY);
@@ -75,26 +64,8 @@ bool WriteStore(const std::string& log_folder) {
       const std::string rule(tavorin::store::kSlotsPerDay, account.rule_character);
       if (!SetString(schedule.Get(), tavorin::store::DayValueName(day).c_str(), rule)) return false;
     }
-    if (!CreateKey(StandInAccountKey(account.name), KEY_WOW64_64KEY)) return false;
   }
   return true;
-}
-
-/// The account's logon hours as the stand-in keeps them, or an empty string.
-std::string LogonHours(const char* account) {
-  ScopedRegistryKey key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, StandInAccountKey(account).c_str(), 0, KEY_READ | KEY_WOW64_64KEY,
-                    key.Receive()) != ERROR_SUCCESS) {
-    return "";
-  }
-  BYTE hours[21];
-  DWORD type = 0;
-  DWORD size = sizeof(hours);
-  if (RegQueryValueExA(key.Get(), "LogonHours", nullptr, &type, hours, &size) != ERROR_SUCCESS ||
-      type != REG_BINARY) {
-    return "";
-  }
-  return std::string(reinterpret_cast<const char*>(hours), size);
 }
 
 // The extended handle table's layout (SystemExtendedHandleInformation, class 64).
@@ -180,9 +151,11 @@ int main() {
   const std::string log_path = log_folder + "debug_tavorin.log";
   DeleteFileA(log_path.c_str());
   if (!WriteStore(log_folder)) {
-    std::fprintf(stderr, "cannot write the store or the stand-in's accounts\n");
+    std::fprintf(stderr, "cannot write the store\n");
     return 1;
   }
+  tavorin::test::StandInAccounts accounts;
+  for (const Account& account : kAccounts) accounts.Add(account.name);
 
   tavorin::Win32ServiceEnvironment system;
   tavorin::TTavorin module(system.env);
@@ -206,7 +179,8 @@ int main() {
   const double seconds = static_cast<double>(end.QuadPart - begin.QuadPart) / static_cast<double>(frequency.QuadPart);
 
   // The passes reached the stand-in: the forbidden account is blocked, the allowed one not.
-  if (LogonHours("Dora") != std::string(21, '\x00') || LogonHours("Emil") != std::string(21, '\xFF')) {
+  if (accounts.LogonHours("Dora") != std::vector<BYTE>(21, 0x00) ||
+      accounts.LogonHours("Emil") != std::vector<BYTE>(21, 0xFF)) {
     std::fprintf(stderr, "the accounts' logon hours are not as the passes set them: is the stand-in loaded?\n");
     return 1;
   }

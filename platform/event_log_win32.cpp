@@ -11,17 +11,6 @@ void ReportErrorEvent(const std::string& source, const std::string& text) noexce
   ReportEventA(log.Get(), EVENTLOG_ERROR_TYPE, 0, 0, nullptr, 1, 0, strings, nullptr);
 }
 
-std::string SystemErrorText(DWORD code) {
-  char* buffer = nullptr;
-  const DWORD length = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-      reinterpret_cast<char*>(&buffer), 0, nullptr);
-  std::string text(buffer != nullptr ? buffer : "", length);
-  LocalFree(buffer);
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 std::string ProgramPath() {
   std::string path(MAX_PATH, '\0');
   for (;;) {
@@ -39,8 +28,5 @@ std::string ProgramFileName() {
   const size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-SystemError::SystemError(DWORD code)
-    : std::runtime_error("System error " + std::to_string(code) + ": " + SystemErrorText(code)), code_(code) {}
 
 }  // namespace tavorin

@@ -27,7 +27,6 @@ enum class ServiceState : uint32_t {
 /// Control codes, numbered as the service control manager numbers them.
 inline constexpr uint32_t kControlStop = 1;
 inline constexpr uint32_t kControlPause = 2;
-inline constexpr uint32_t kControlContinue = 3;
 inline constexpr uint32_t kControlInterrogate = 4;
 inline constexpr uint32_t kControlShutdown = 5;
 

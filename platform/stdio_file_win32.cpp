@@ -4,24 +4,15 @@
 
 #include "scoped_handle.h"
 #include "stdio_file.h"
+#include "system_error_win32.h"
 
 namespace tavorin {
 namespace {
 
-// The system's text for an error, without the trailing period and line end.
-std::string SystemMessage(DWORD error) {
-  char* buffer = nullptr;
-  const DWORD length = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-      reinterpret_cast<char*>(&buffer), 0, nullptr);
-  std::string text(buffer ? buffer : "", length);
-  LocalFree(buffer);
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) <= ' ' || text.back() == '.')) text.pop_back();
-  return text;
-}
-
 FileReadError OpenError(const std::string& path, DWORD error) {
-  return FileReadError("Cannot open file \"" + path + "\". " + SystemMessage(error));
+  std::string text = SystemErrorText(error);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return FileReadError("Cannot open file \"" + path + "\". " + text);
 }
 
 }  // namespace

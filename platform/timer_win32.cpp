@@ -1,6 +1,6 @@
 #include "timer_win32.h"
 
-#include "event_log_win32.h"
+#include "system_error_win32.h"
 #include "message_box_win32.h"
 
 namespace tavorin {

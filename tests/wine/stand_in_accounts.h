@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "event_log_win32.h"
 #include "scoped_handle.h"
 
 namespace tavorin::test {
@@ -53,12 +54,7 @@ class StandInAccounts {
   bool Exists(const std::string& account) const { return Open(account).IsValid(); }
 
  private:
-  static std::string ProgramKey() {
-    char module[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string path(module, length);
-    return "Software\\TavorinTest\\" + path.substr(path.find_last_of("\\/") + 1);
-  }
+  static std::string ProgramKey() { return "Software\\TavorinTest\\" + ProgramFileName(); }
   ScopedRegistryKey Open(const std::string& account) const {
     ScopedRegistryKey key;
     RegOpenKeyExA(HKEY_LOCAL_MACHINE, (base_ + "\\Accounts\\" + account).c_str(), 0,
