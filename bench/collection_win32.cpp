@@ -15,9 +15,9 @@
 #include <memory>
 #include <new>
 
-#include "Unit1.h"
-#include "scoped_handle.h"
-#include "service_environment_win32.h"
+#include "service/Unit1.h"
+#include "platform/system/scoped_handle.h"
+#include "service/service_environment_win32.h"
 
 namespace {
 

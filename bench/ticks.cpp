@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "fake_environment.h"
-#include "schedule_store.h"
+#include "tests/service_support/fake_environment.h"
+#include "common/schedule_store.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "schedule_store.h"
-#include "scoped_handle.h"
-#include "service_environment_win32.h"
-#include "stand_in_accounts.h"
+#include "service/Unit1.h"
+#include "common/schedule_store.h"
+#include "platform/system/scoped_handle.h"
+#include "service/service_environment_win32.h"
+#include "tests/wine/stand_in_accounts.h"
 
 namespace {
 

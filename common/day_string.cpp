@@ -1,4 +1,4 @@
-#include "day_string.h"
+#include "common/day_string.h"
 
 namespace tavorin {
 

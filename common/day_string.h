@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "schedule_store.h"
+#include "common/schedule_store.h"
 
 namespace tavorin {
 

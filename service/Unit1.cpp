@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "service/Unit1.h"
 
-#include "log_gates.h"
+#include "service/log_gates.h"
 
 namespace tavorin {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "service_module.h"
-#include "timer.h"
+#include "platform/service/service_module.h"
+#include "platform/system/timer.h"
 
 namespace tavorin {
 

@@ -1,6 +1,6 @@
-#include "Unit1.h"
-#include "account_api.h"
-#include "power_api.h"
+#include "service/Unit1.h"
+#include "platform/system/account_api.h"
+#include "platform/system/power_api.h"
 
 namespace tavorin {
 

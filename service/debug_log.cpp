@@ -1,12 +1,12 @@
 #include <cstdio>
 
-#include "Unit1.h"
-#include "clock.h"
-#include "date_time_text.h"
-#include "file_system.h"
-#include "locale_format.h"
-#include "log_trim.h"
-#include "stdio_file.h"
+#include "service/Unit1.h"
+#include "platform/system/clock.h"
+#include "platform/system/date_time_text.h"
+#include "platform/system/file_system.h"
+#include "platform/system/locale_format.h"
+#include "service/log_trim.h"
+#include "platform/system/stdio_file.h"
 
 namespace tavorin {
 namespace {

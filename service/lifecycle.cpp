@@ -1,6 +1,6 @@
 // The module's life-cycle events and its control callback.
 
-#include "Unit1.h"
+#include "service/Unit1.h"
 
 namespace tavorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "log_trim.h"
+#include "service/log_trim.h"
 
 #include <cstring>
 #include <vector>

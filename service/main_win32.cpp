@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "Unit1.h"
-#include "caught_exception.h"
-#include "message_box_win32.h"
-#include "service_environment_win32.h"
-#include "service_host_win32.h"
-#include "timer_win32.h"
+#include "service/Unit1.h"
+#include "platform/system/caught_exception.h"
+#include "platform/system/message_box_win32.h"
+#include "service/service_environment_win32.h"
+#include "platform/service/service_host_win32.h"
+#include "platform/system/timer_win32.h"
 
 namespace tavorin {
 namespace {

@@ -1,6 +1,6 @@
-#include "Unit1.h"
-#include "name_compare.h"
-#include "process_api.h"
+#include "service/Unit1.h"
+#include "platform/system/name_compare.h"
+#include "platform/system/process_api.h"
 
 namespace tavorin {
 

@@ -2,14 +2,14 @@
 // The module's system interfaces on the running Windows, for the service program and for
 // whatever else runs the module on the real system.
 
-#include "Unit1.h"
-#include "account_api_win32.h"
-#include "clock_win32.h"
-#include "file_system_win32.h"
-#include "locale_win32.h"
-#include "power_api_win32.h"
-#include "process_api_win32.h"
-#include "registry_win32.h"
+#include "service/Unit1.h"
+#include "platform/system/account_api_win32.h"
+#include "platform/system/clock_win32.h"
+#include "platform/system/file_system_win32.h"
+#include "platform/system/locale_win32.h"
+#include "platform/system/power_api_win32.h"
+#include "platform/system/process_api_win32.h"
+#include "platform/system/registry_win32.h"
 
 namespace tavorin {
 

@@ -1,11 +1,11 @@
 #include <memory>
 #include <utility>
 
-#include "Unit1.h"
-#include "log_gates.h"
-#include "path_text.h"
-#include "registry.h"
-#include "schedule_store.h"
+#include "service/Unit1.h"
+#include "service/log_gates.h"
+#include "platform/system/path_text.h"
+#include "platform/system/registry.h"
+#include "common/schedule_store.h"
 
 namespace tavorin {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Unit1.h"
-#include "clock.h"
-#include "day_string.h"
-#include "name_compare.h"
+#include "service/Unit1.h"
+#include "platform/system/clock.h"
+#include "common/day_string.h"
+#include "platform/system/name_compare.h"
 
 namespace tavorin {
 namespace {

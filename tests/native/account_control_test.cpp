@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_environment.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "date_time_text.h"
+#include "platform/system/date_time_text.h"
 
 #include <gtest/gtest.h>
 
-#include "fake_locale.h"
+#include "tests/support/fake_locale.h"
 
 namespace tavorin {
 namespace {

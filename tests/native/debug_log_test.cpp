@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "fake_environment.h"
-#include "log_trim.h"
+#include "tests/service_support/fake_environment.h"
+#include "service/log_trim.h"
 
 namespace tavorin::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <future>
 #include <thread>
 
-#include "fake_environment.h"
-#include "fake_service_host.h"
-#include "schedule_store.h"
+#include "tests/service_support/fake_environment.h"
+#include "tests/service_support/fake_service_host.h"
+#include "common/schedule_store.h"
 
 namespace tavorin::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "log_gates.h"
+#include "service/log_gates.h"
 
 #include <gtest/gtest.h>
 

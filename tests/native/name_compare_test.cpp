@@ -1,4 +1,4 @@
-#include "name_compare.h"
+#include "platform/system/name_compare.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "fake_environment.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "registry_values.h"
+#include "platform/system/registry_values.h"
 
 #include <gtest/gtest.h>
 
-#include "registry_error_of.h"
+#include "tests/support/registry_error_of.h"
 
 namespace tavorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "service_switches.h"
+#include "platform/service/service_switches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The service thread's run against a fake host: the order of events and state reports, and
 // what each event's failure leads to.
 
-#include "service_thread.h"
+#include "platform/service/service_thread.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "fake_service_host.h"
+#include "tests/service_support/fake_service_host.h"
 
 namespace tavorin::test {
 namespace {

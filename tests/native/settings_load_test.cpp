@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fake_environment.h"
-#include "name_compare.h"
-#include "schedule_store.h"
+#include "tests/service_support/fake_environment.h"
+#include "platform/system/name_compare.h"
+#include "common/schedule_store.h"
 
 namespace tavorin::test {
 namespace {

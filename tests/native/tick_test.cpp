@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fake_environment.h"
-#include "schedule_store.h"
+#include "tests/service_support/fake_environment.h"
+#include "common/schedule_store.h"
 
 namespace tavorin::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <set>
 #include <vector>
 
-#include "account_api.h"
+#include "platform/system/account_api.h"
 
 namespace tavorin::test {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <map>
 
-#include "file_system.h"
+#include "platform/system/file_system.h"
 
 namespace tavorin::test {
 

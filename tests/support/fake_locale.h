@@ -1,5 +1,5 @@
 #pragma once
-#include "locale_format.h"
+#include "platform/system/locale_format.h"
 
 namespace tavorin::test {
 

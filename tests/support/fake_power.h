@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "power_api.h"
+#include "platform/system/power_api.h"
 
 namespace tavorin::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "process_api.h"
+#include "platform/system/process_api.h"
 
 namespace tavorin::test {
 

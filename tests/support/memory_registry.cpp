@@ -1,8 +1,8 @@
-#include "memory_registry.h"
+#include "tests/support/memory_registry.h"
 
 #include <algorithm>
 
-#include "registry_values.h"
+#include "platform/system/registry_values.h"
 
 namespace tavorin::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "name_compare.h"
-#include "registry.h"
+#include "platform/system/name_compare.h"
+#include "platform/system/registry.h"
 
 namespace tavorin::test {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "registry.h"
+#include "platform/system/registry.h"
 
 namespace tavorin::test {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "account_api_win32.h"
-#include "fake_environment.h"
-#include "stand_in_accounts.h"
+#include "platform/system/account_api_win32.h"
+#include "tests/service_support/fake_environment.h"
+#include "tests/wine/stand_in_accounts.h"
 
 namespace tavorin::test {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "date_time_text.h"
-#include "fake_environment.h"
-#include "file_system_win32.h"
-#include "locale_win32.h"
-#include "log_trim.h"
-#include "scoped_handle.h"
-#include "stdio_file.h"
+#include "platform/system/date_time_text.h"
+#include "tests/service_support/fake_environment.h"
+#include "platform/system/file_system_win32.h"
+#include "platform/system/locale_win32.h"
+#include "service/log_trim.h"
+#include "platform/system/scoped_handle.h"
+#include "platform/system/stdio_file.h"
 
 namespace tavorin::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stand_in_accounts.h"
+#include "tests/wine/stand_in_accounts.h"
 
 namespace tavorin::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "path_text.h"
+#include "platform/system/path_text.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "fake_environment.h"
-#include "name_compare.h"
-#include "process_api_win32.h"
+#include "tests/service_support/fake_environment.h"
+#include "platform/system/name_compare.h"
+#include "platform/system/process_api_win32.h"
 
 namespace tavorin::test {
 namespace {

@@ -1,12 +1,12 @@
-#include "registry_win32.h"
+#include "platform/system/registry_win32.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
-#include "registry_error_of.h"
-#include "scoped_handle.h"
+#include "tests/support/registry_error_of.h"
+#include "platform/system/scoped_handle.h"
 
 namespace tavorin {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "event_log_win32.h"
-#include "scoped_handle.h"
+#include "platform/system/program_win32.h"
+#include "platform/system/scoped_handle.h"
 
 namespace tavorin::test {
 

@@ -2,7 +2,7 @@
 // thread, the first tick an interval after switching on, and a failing tick going to the
 // exception handler while the timer goes on.
 
-#include "timer_win32.h"
+#include "platform/system/timer_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "message_box_win32.h"
+#include "platform/system/message_box_win32.h"
 
 namespace tavorin {
 namespace {

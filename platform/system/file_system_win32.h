@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/system/file_system.h"
+
+namespace tavorin {
+
+/// GetFileAttributesA, SetFileAttributesA and MoveFileExA.
+class Win32FileSystem : public FileSystem {
+ public:
+  std::optional<uint32_t> GetAttributes(const std::string& path) override;
+  bool SetAttributes(const std::string& path, uint32_t attributes) override;
+  bool Replace(const std::string& source, const std::string& target) override;
+};
+
+}  // namespace tavorin

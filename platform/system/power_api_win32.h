@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/system/power_api.h"
+
+namespace tavorin {
+
+/// The own process's token and ExitWindowsEx of the running system.
+class SystemPowerApi : public PowerApi {
+ public:
+  std::unique_ptr<ShutdownToken> OpenOwnToken() override;
+  void PowerOff() override;
+};
+
+}  // namespace tavorin
