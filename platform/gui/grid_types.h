@@ -1,0 +1,37 @@
+#pragma once
+// The string grid's cell coordinates, selection rectangle and draw states, as the editor's
+// handlers use them.
+
+#include <cstdint>
+
+namespace tavorin {
+
+/// A rectangle of cells; all four bounds inclusive: (0, 0, 0, 0) is the single cell (0, 0).
+struct TGridRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+
+  bool Contains(int32_t col, int32_t row) const {
+    return col >= Left && col <= Right && row >= Top && row <= Bottom;
+  }
+  friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
+
+/// The states of a cell as OnDrawCell reports it.
+enum TGridDrawStateItem : uint8_t { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+
+class TGridDrawState {
+ public:
+  constexpr TGridDrawState() = default;
+  constexpr TGridDrawState(uint8_t items) : items_(items) {}  // NOLINT: a set of items
+  constexpr bool Contains(TGridDrawStateItem item) const { return (items_ & item) != 0; }
+  constexpr uint8_t Items() const { return items_; }
+  friend constexpr bool operator==(TGridDrawState, TGridDrawState) = default;
+
+ private:
+  uint8_t items_ = 0;
+};
+
+}  // namespace tavorin
