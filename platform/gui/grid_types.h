@@ -19,6 +19,13 @@ struct TGridRect {
   friend bool operator==(const TGridRect&, const TGridRect&) = default;
 };
 
+/// One cell: column and row, from 0.
+struct GridCoord {
+  int32_t Col = 0;
+  int32_t Row = 0;
+  friend bool operator==(const GridCoord&, const GridCoord&) = default;
+};
+
 /// The states of a cell as OnDrawCell reports it.
 enum TGridDrawStateItem : uint8_t { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 
