@@ -1,7 +1,8 @@
-// The CPU time of one CollectLoggedOnUsers on the running system next to a bare loop that
-// only lists the processes and reads each one's token user, in the same run. Two more loops
-// add one step each of what the collection does beyond the bare loop (the module-list test,
-// the account-name lookup), to show where any difference goes. Under Wine much of the work
+// The CPU time of one CollectLoggedOnUsers on the running system next to its floor, a loop
+// that makes every system call the collection makes per process, in the same order, and
+// nothing else. For reference, a bare loop that only lists the processes and reads each
+// one's token user, and that loop with one of the two further steps each (the module-list
+// test, the account-name lookup), show what each step costs. Under Wine much of the work
 // is done by the Wine server, another process, so the wall time is printed too.
 //   collection_win32 [RUNS]   (200 by default)
 
@@ -28,7 +29,8 @@ struct ExtraSteps {
   bool look_up_account = false;
 };
 
-/// The processes whose token user was read; the bare loop when no extra step is asked for.
+/// The processes whose token user was read (and, with the lookup, named); the bare loop when
+/// no extra step is asked for, the floor with both.
 size_t OwnerLoop(ExtraSteps extra) {
   DWORD ids[1024];
   DWORD bytes = 0;
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
        [] { OwnerLoop({}); }},
       {"bare loop + EnumProcessModules", [] { OwnerLoop({.read_modules = true}); }},
       {"bare loop + LookupAccountSidA", [] { OwnerLoop({.look_up_account = true}); }},
+      {"floor: every call, in order (bare loop + both)",
+       [] { OwnerLoop({.read_modules = true, .look_up_account = true}); }},
       {"CollectLoggedOnUsers", [&module] { module.CollectLoggedOnUsers(); }},
   };
   for (Candidate& c : candidates) c.run();  // warm-up: first calls load and cache
@@ -130,8 +134,11 @@ int main(int argc, char** argv) {
     std::printf("%-80s %10.3f %10.3f\n", c.name, c.cpu * 1e3 / runs, c.wall * 1e3 / runs);
   }
   const Candidate& bare = candidates[0];
-  const Candidate& collection = candidates[3];
-  std::printf("CollectLoggedOnUsers / bare loop: CPU %.2f x, wall %.2f x (goal: at most 1.25 x)\n",
-              collection.cpu / bare.cpu, collection.wall / bare.wall);
+  const Candidate& floor = candidates[3];
+  const Candidate& collection = candidates[4];
+  std::printf("CollectLoggedOnUsers / floor: CPU %.2f x, wall %.2f x (goal: at most 1.1 x)\n",
+              collection.cpu / floor.cpu, collection.wall / floor.wall);
+  std::printf("CollectLoggedOnUsers / bare loop (reference): CPU %.2f x, wall %.2f x\n", collection.cpu / bare.cpu,
+              collection.wall / bare.wall);
   return 0;
 }

@@ -1,6 +1,8 @@
-// Times the log's cut-back against `tail -c 1048576 FILE > OUT` on the same logs and prints
-// wall time and peak memory of each. Every measurement runs in a fresh child process so that
-// its peak resident size is its own: `trim --one FOLDER` trims FOLDER/debug_tavorin.log.
+// Times the log's cut-back on the same logs as its floor, `tail -c 1048576 FILE > FILE.tmp &&
+// mv FILE.tmp FILE` (the newest megabyte under the file's own name), and prints wall time and
+// peak memory of each, with `tail -c` into another file and `rm` for reference. Every
+// measurement runs in a fresh child process so that its peak resident size is its own:
+// `trim --one FOLDER` trims FOLDER/debug_tavorin.log.
 //   trim [FOLDER]   FOLDER for the logs, a fresh one under the temp folder by default
 
 #include <fcntl.h>
@@ -127,34 +129,42 @@ int main(int argc, char** argv) {
   const fs::path source = folder / "source.log";
   const fs::path log = folder / tavorin::kLogFileName;
   const std::string tail_out = (folder / "tail.out").string();
+  const std::string floor_command = "tail -c 1048576 '" + log.string() + "' > '" + log.string() + ".tmp' && mv '" +
+                                    log.string() + ".tmp' '" + log.string() + "'";
 
   std::printf("median of %d runs each; peak = the child's peak resident size\n", kRuns);
-  std::printf("%-14s %-26s %10s %12s\n", "log", "program", "wall ms", "peak KiB");
+  std::printf("%-14s %-38s %10s %12s\n", "log", "program", "wall ms", "peak KiB");
   struct Case {
     const char* name;
     uint64_t size;
   };
   for (const Case& c : {Case{"1 MiB + 100 B", (1u << 20) + 100}, Case{"200 MiB", uint64_t{200} << 20}}) {
     BuildLog(source, c.size);
-    std::vector<Measure> tail_runs, trim_runs, rm_runs;
+    std::vector<Measure> floor_runs, trim_runs, tail_runs, rm_runs;
     uintmax_t kept = 0;
     for (int run = 0; run < kRuns; ++run) {
       Copy(source, log);
-      tail_runs.push_back(Run({"tail", "-c", "1048576", log.string()}, tail_out.c_str()));
+      floor_runs.push_back(Run({"sh", "-c", floor_command}, nullptr));
+      Copy(source, log);
       trim_runs.push_back(Run({self, "--one", folder.string()}, nullptr));
       kept = fs::file_size(log);
       Copy(source, log);
+      tail_runs.push_back(Run({"tail", "-c", "1048576", log.string()}, tail_out.c_str()));
       rm_runs.push_back(Run({"rm", log.string()}, nullptr));
     }
-    const Measure tail = Median(tail_runs);
+    const Measure floor = Median(floor_runs);
     const Measure trim = Median(trim_runs);
+    const Measure tail = Median(tail_runs);
     const Measure rm = Median(rm_runs);
-    std::printf("%-14s %-26s %10.1f %12ld\n", c.name, "tail -c 1048576 FILE > OUT", tail.milliseconds, tail.peak_kib);
-    std::printf("%-14s %-26s %10.1f %12ld\n", "", "TTavorin::TrimLog", trim.milliseconds, trim.peak_kib);
+    std::printf("%-14s %-38s %10.1f %12ld\n", c.name, "tail -c 1048576 FILE > FILE.tmp && mv", floor.milliseconds,
+                floor.peak_kib);
+    std::printf("%-14s %-38s %10.1f %12ld\n", "", "TTavorin::TrimLog", trim.milliseconds, trim.peak_kib);
+    std::printf("%-14s %-38s %10.1f %12ld\n", "", "tail -c 1048576 FILE > OUT (reference)", tail.milliseconds,
+                tail.peak_kib);
     // The replacement frees the old file, as the deletion of the original design did.
-    std::printf("%-14s %-26s %10.1f %12ld\n", "", "rm FILE (for reference)", rm.milliseconds, rm.peak_kib);
-    std::printf("%-14s time %.1f x tail (goal 3 x); peak %.1f MiB (goal < 16 MiB); kept %ju bytes\n", "",
-                trim.milliseconds / tail.milliseconds, trim.peak_kib / 1024.0, kept);
+    std::printf("%-14s %-38s %10.1f %12ld\n", "", "rm FILE (reference)", rm.milliseconds, rm.peak_kib);
+    std::printf("%-14s time %.2f x the floor (goal at most 1.2 x); peak %.1f MiB (goal < 16 MiB); kept %ju bytes\n",
+                "", trim.milliseconds / floor.milliseconds, trim.peak_kib / 1024.0, kept);
   }
   if (argc <= 1) fs::remove_all(folder);
   return 0;

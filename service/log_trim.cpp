@@ -8,24 +8,40 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// The count of CR and LF bytes. The fixed-size blocks with a byte-wide sum let the compiler
-// turn the inner loop into vector compares at -O2; a plain loop over `length` runs ~20 times slower.
-size_t CountLineEndBytes(const char* bytes, size_t length) {
-  constexpr size_t kBlock = 128;  // a multiple of the vector width; its count fits in a byte
-  size_t count = 0;
-  size_t i = 0;
+// What dropping `length` bytes adds to the dropped sum: every text byte counts 1 and every
+// line end 2, the CR LF that it takes in the rewritten file, whether it is a CR LF, a lone CR
+// or a lone LF. That is the byte count, plus one for each CR and each LF, less two for each
+// LF that follows a CR. `after_cr` says whether the byte before `bytes` was a CR.
+// The fixed-size blocks with byte-wide sums let the compiler turn the inner loop into vector
+// compares at -O2; a plain loop over `length` runs ~20 times slower.
+int64_t DroppedLength(const char* bytes, size_t length, bool after_cr) {
+  if (length == 0) return 0;
+  constexpr size_t kBlock = 128;  // a multiple of the vector width; its counts fit in a byte
+  size_t ends = IsLineEnd(bytes[0]);
+  size_t pairs = after_cr && bytes[0] == '\n';
+  size_t i = 1;
   for (; i + kBlock <= length; i += kBlock) {
-    unsigned char block_count = 0;
-    for (size_t j = 0; j < kBlock; ++j) block_count += IsLineEnd(bytes[i + j]);
-    count += block_count;
+    const char* block = bytes + i;
+    unsigned char block_ends = 0;
+    unsigned char block_pairs = 0;
+    for (size_t j = 0; j < kBlock; ++j) {
+      const unsigned char lf = block[j] == '\n';
+      const unsigned char cr = block[j] == '\r';
+      block_ends += lf | cr;
+      block_pairs += lf & (block[j - 1] == '\r');  // block[-1] is bytes[i - 1]
+    }
+    ends += block_ends;
+    pairs += block_pairs;
   }
-  for (; i < length; ++i) count += IsLineEnd(bytes[i]);
-  return count;
+  for (; i < length; ++i) {
+    ends += IsLineEnd(bytes[i]);
+    pairs += bytes[i] == '\n' && bytes[i - 1] == '\r';
+  }
+  return static_cast<int64_t>(length + ends - 2 * pairs);
 }
 
-// Drops lines while the dropped length is short of the excess, then copies the rest with
-// every line end made CR LF. Every CR and every LF belongs to a line end, so the dropped
-// length at a line start is simply the count of other bytes before it.
+// Drops lines while the dropped sum is short of the excess, then copies the rest with every
+// line end made CR LF. The dropped sum at a line start is DroppedLength of all bytes before it.
 class Trimmer {
  public:
   Trimmer(std::FILE* out, int64_t excess) : out_(out), excess_(excess) {
@@ -51,16 +67,23 @@ class Trimmer {
 
   const char* Drop(const char* bytes, const char* end) {
     const size_t length = end - bytes;
-    const int64_t text = static_cast<int64_t>(length - CountLineEndBytes(bytes, length));
-    if (dropped_ + text < excess_) {
-      dropped_ += text;
+    if (length == 0) return end;
+    const int64_t added = DroppedLength(bytes, length, after_cr_);
+    if (dropped_ + added < excess_) {
+      dropped_ += added;
+      after_cr_ = end[-1] == '\r';
       return end;
     }
-    // The byte that brings the dropped length to the excess lies in this block.
+    // The byte that brings the dropped sum to the excess lies in this block. Its line is the
+    // last one dropped: when it is a line end, the next line is kept.
     for (; bytes < end; ++bytes) {
-      if (IsLineEnd(*bytes)) continue;
-      if (++dropped_ == excess_) {
-        state_ = State::kSkippingLine;
+      const char c = *bytes;
+      const bool lf_of_cr_lf = after_cr_ && c == '\n';
+      after_cr_ = c == '\r';
+      if (lf_of_cr_lf) continue;  // counted with its CR
+      dropped_ += IsLineEnd(c) ? 2 : 1;
+      if (dropped_ >= excess_) {
+        state_ = IsLineEnd(c) ? State::kKeeping : State::kSkippingLine;
         return bytes + 1;
       }
     }
@@ -105,7 +128,7 @@ class Trimmer {
   const int64_t excess_;
   int64_t dropped_ = 0;
   State state_ = State::kDropping;
-  bool after_cr_ = false;   // the last byte seen was a CR that ended a line
+  bool after_cr_ = false;   // the last byte seen was a CR, which ended a line
   bool line_open_ = false;  // text of a kept line has been written without its end
   bool write_failed_ = false;
 };

@@ -12,13 +12,19 @@ uint32_t AcceptedControls(const ServiceSettings& settings) {
 }
 
 void ServiceModule::Controller(uint32_t code) {
-  if (ServiceThread* thread = thread_.load()) thread->PostControl(code);
+  std::lock_guard lock(thread_lock_);
+  if (thread_ != nullptr) thread_->PostControl(code);
+}
+
+void ServiceModule::AttachServiceThread(ServiceThread* thread) {
+  std::lock_guard lock(thread_lock_);
+  thread_ = thread;
 }
 
 ServiceThread& ServiceModule::ServiceThreadOf() {
-  ServiceThread* thread = thread_.load();
-  if (thread == nullptr) throw std::logic_error("no service thread is running");
-  return *thread;
+  std::lock_guard lock(thread_lock_);
+  if (thread_ == nullptr) throw std::logic_error("no service thread is running");
+  return *thread_;
 }
 
 }  // namespace tavorin

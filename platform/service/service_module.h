@@ -3,8 +3,8 @@
 // events that the host fires on their threads, and the request loop that the execute event
 // runs. Portable: the host behind it knows the service control manager, the module does not.
 
-#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -96,7 +96,8 @@ class ServiceModule {
   /// Called by the module's control callback, on the dispatcher's thread.
   void Controller(uint32_t code);
   /// Sets (or, with nullptr, clears) the running service thread; the host's business.
-  void AttachServiceThread(ServiceThread* thread) { thread_.store(thread); }
+  /// Waits for a Controller call that is posting, so once it is cleared the thread may go.
+  void AttachServiceThread(ServiceThread* thread);
 
  protected:
   /// The running service thread; throws std::logic_error outside its run.
@@ -104,8 +105,10 @@ class ServiceModule {
 
  private:
   ServiceSettings settings_;
-  // Read on the dispatcher's thread, set on the service thread.
-  std::atomic<ServiceThread*> thread_{nullptr};
+  // Set and cleared on the service thread, posted through on the dispatcher's: the service
+  // main thread destroys the thread's runner right after the clearing.
+  std::mutex thread_lock_;
+  ServiceThread* thread_ = nullptr;
 };
 
 }  // namespace tavorin

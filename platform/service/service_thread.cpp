@@ -5,14 +5,18 @@
 namespace tavorin {
 
 void ServiceThreadRunner::Run() {
-  module_.AttachServiceThread(this);
+  // Cleared on every way out, a failed state report's included: the runner goes soon after.
+  struct Attachment {
+    explicit Attachment(ServiceThreadRunner& runner) : module(runner.module_) { module.AttachServiceThread(&runner); }
+    ~Attachment() { module.AttachServiceThread(nullptr); }
+    ServiceModule& module;
+  } attachment(*this);
   Report(ServiceState::kStartPending);
   bool started = true;
   if (Attempt("start", [&] { module_.ServiceStart(started); }) && started) {
     Report(ServiceState::kRunning);
     if (Attempt("execute", [this] { module_.ServiceExecute(); })) ProcessRequests(false);
   }
-  module_.AttachServiceThread(nullptr);
 }
 
 void ServiceThreadRunner::Report(ServiceState state) {

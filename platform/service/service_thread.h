@@ -18,7 +18,8 @@ class ServiceThreadPort {
   /// Takes the next control code off the thread's queue, waiting for one when `wait`;
   /// false when there is none (not waiting) or the queue cannot be read.
   virtual bool NextRequest(bool wait, uint32_t& code) = 0;
-  /// Puts a control code on the thread's queue and returns at once.
+  /// Puts a control code on the thread's queue and returns at once, never waiting on the
+  /// service thread (the module holds a lock over the call that the service thread takes).
   virtual void PostControl(uint32_t code) = 0;
   /// Reports a state to the service control manager.
   virtual void ReportStatus(ServiceState state, uint32_t accepted_controls, uint32_t wait_hint) = 0;

@@ -21,6 +21,12 @@ std::string LogOfSize(size_t size, const std::string& end) {
   return text;
 }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 // What the trim writes back for `text` when nothing is dropped: every line end CR LF.
 std::string WithCrLf(const std::string& text) {
   std::string out;
@@ -180,8 +186,8 @@ TEST_F(DebugLogTest, TrimAtTheSizeLimit) {
   }
 }
 
-TEST_F(DebugLogTest, TrimDropsTheOldestLinesUntilTheirLengthReachesTheExcess) {
-  // 100 bytes over the limit, first lines of 40, 50 and 30 bytes: all three go.
+TEST_F(DebugLogTest, TrimDropsTheOldestLinesUntilTheirLengthsWithLineEndsReachTheExcess) {
+  // 100 bytes over the limit, first lines of 40, 50 and 30 bytes: 42, 94, then 126, so all three go.
   const std::string head = std::string(40, 'a') + "\r\n" + std::string(50, 'b') + "\r\n" + std::string(30, 'c') + "\r\n";
   const std::string tail = LogOfSize(kLogSizeLimit + 100 - head.size(), "\r\n");
   WriteFileBytes(LogPath(), head + tail);
@@ -192,14 +198,32 @@ TEST_F(DebugLogTest, TrimDropsTheOldestLinesUntilTheirLengthReachesTheExcess) {
   EXPECT_EQ(fakes.files.attributes[LogPath()], kFileAttributeHidden);
 }
 
-TEST_F(DebugLogTest, TrimOfLineEndsAloneDropsEveryLine) {
+TEST_F(DebugLogTest, TrimOfLineEndsAloneKeepsTheNewestOfThem) {
   std::string text;
   for (int i = 0; i < 524289; ++i) text += "\r\n";  // 1,048,578 bytes, every line empty
   WriteFileBytes(LogPath(), text);
   module.TrimLog();
-  EXPECT_TRUE(LogExists());
-  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(Log().size(), static_cast<size_t>(kLogSizeLimit));
   EXPECT_EQ(fakes.files.attributes[LogPath()], kFileAttributeHidden);
+}
+
+TEST_F(DebugLogTest, TrimOfManyShortLinesKeepsTheNewestThatFitTheLimit) {
+  std::string text;
+  std::vector<size_t> line_starts;
+  for (int n = 0; n < 600000; ++n) {
+    line_starts.push_back(text.size());
+    text += "Checking user:" + std::to_string(n) + "\r\n";
+  }
+  WriteFileBytes(LogPath(), text);
+  module.TrimLog();
+  const std::string log = Log();
+  ASSERT_LE(log.size(), static_cast<size_t>(kLogSizeLimit));
+  // The newest lines, cut at a line start, and no line dropped that would have fitted.
+  const size_t cut = text.size() - log.size();
+  EXPECT_TRUE(std::binary_search(line_starts.begin(), line_starts.end(), cut)) << "cut at byte " << cut;
+  EXPECT_TRUE(text.compare(cut, std::string::npos, log) == 0);
+  EXPECT_GT(log.size() + std::string("Checking user:599999\r\n").size(), static_cast<size_t>(kLogSizeLimit));
+  EXPECT_TRUE(log.ends_with("\r\nChecking user:599999\r\n"));
 }
 
 TEST_F(DebugLogTest, TrimOfAMissingFileDoesNothing) {
@@ -249,16 +273,23 @@ TEST(TrimLogStream, SplitsDropsAndRewritesLines) {
       {"text after the first NUL ignored", std::string("a\r\nb\0c\r\nd\r\n", 11), 0, "a\r\nb\r\n"},
       {"NUL first", std::string("\0a\r\n", 4), 0, ""},
       {"empty", "", 0, ""},
-      {"sum reaches the excess exactly", "aaaa\r\nbbbb\r\ncc\r\n", 8, "cc\r\n"},
-      {"sum passes the excess", "aaaa\r\nbbbb\r\ncc\r\n", 5, "cc\r\n"},
-      {"line ends not counted", "aaaa\r\nbbbb\r\ncc\r\n", 9, ""},
-      {"empty lines dropped while short", "\r\n\r\nab\r\ncd\r\n", 1, "cd\r\n"},
-      {"cut after a lone CR", "ab\rcd", 2, "cd\r\n"},
-      {"empty line right after the cut kept", "ab\n\ncd", 2, "\r\ncd\r\n"},
-      {"every line dropped", "\r\n\r\n", 2, ""},
+      {"sum reaches the excess exactly", "aaaa\r\nbbbb\r\ncc\r\n", 12, "cc\r\n"},
+      {"sum passes the excess", "aaaa\r\nbbbb\r\ncc\r\n", 7, "cc\r\n"},
+      {"line end counted", "aaaa\r\nbbbb\r\ncc\r\n", 5, "bbbb\r\ncc\r\n"},
+      {"line end counted at the last line", "aaaa\r\nbbbb\r\ncc\r\n", 13, ""},
+      {"empty lines count their line end", "\r\n\r\nab\r\ncd\r\n", 5, "cd\r\n"},
+      {"lone CR counts 2", "ab\rcd", 4, "cd\r\n"},
+      {"lone CR counts 2, past it", "ab\rcd", 5, ""},
+      {"lone LF counts 2, empty line after the cut kept", "ab\n\ncd", 4, "\r\ncd\r\n"},
+      {"every line dropped", "\r\n\r\n", 3, ""},
       {"NUL inside the dropped part", std::string("ab\0cd\r\nef", 9), 1, ""},
+      // Longer than one read, whose every line is dropped: the counts over whole reads.
+      {"lone LFs count 2 over whole reads", Repeated("ab\n", 600000), 1600000, Repeated("ab\r\n", 200000)},
+      {"lone CRs and CR LFs count 2 over whole reads", Repeated("a\r\rb\r\n", 300000), 8 * 200000 + 3,
+       "\r\nb\r\n" + Repeated("a\r\n\r\nb\r\n", 99999)},
       {"CR LF across reads, kept", big + "\r\ny", 0, big + "\r\ny\r\n"},
-      {"CR LF across reads, cut there", big + "\r\ny", static_cast<int64_t>(big.size()), "y\r\n"},
+      {"CR LF across reads, cut at its CR", big + "\r\ny", static_cast<int64_t>(big.size()) + 2, "y\r\n"},
+      {"CR LF across reads, counted once", big + "\r\ny", static_cast<int64_t>(big.size()) + 3, ""},
   };
   for (const Row& row : rows) {
     std::FILE* in = std::tmpfile();

@@ -142,6 +142,21 @@ TEST_F(ServiceThreadTest, ControlCodesReachTheQueueOnlyWhileTheThreadRuns) {
   EXPECT_THROW(module.ServiceThreadOf(), std::logic_error);
 }
 
+TEST(ServiceThreadRunnerTest, ARunThatThrowsLeavesNoThreadToPostTo) {
+  struct FailingPort : FakeServicePort {
+    void ReportStatus(ServiceState state, uint32_t, uint32_t) override {
+      if (state == ServiceState::kRunning) throw std::runtime_error("status refused");
+    }
+  };
+  ScriptedModule module;
+  FailingPort port;
+  ServiceThreadRunner runner(module, port);
+  EXPECT_THROW(runner.Run(), std::runtime_error);
+  module.Controller(kControlStop);
+  EXPECT_TRUE(port.requests.empty());
+  EXPECT_THROW(module.ServiceThreadOf(), std::logic_error);
+}
+
 TEST(ServiceSettingsTest, AcceptedControlsFollowTheSettings) {
   ServiceSettings settings;
   EXPECT_EQ(AcceptedControls(settings), 0x5u);
