@@ -148,13 +148,11 @@ GridModel::Cells GridModel::Wheel(int delta) {
 
 void GridModel::FocusGained() {
   focused_ = true;
-  active_ = true;
   InvalidateSelection();
 }
 
-void GridModel::FocusLost(bool to_own_window) {
+void GridModel::FocusLost() {
   focused_ = false;
-  if (to_own_window) active_ = false;
   InvalidateSelection();
 }
 
@@ -197,11 +195,11 @@ void GridModel::InvalidateSelection() {
     for (int32_t row = selection.Top; row <= selection.Bottom; ++row) Invalidate({col, row});
 }
 
-TGridDrawState GridModel::StateOf(int32_t col, int32_t row) const {
+TGridDrawState GridModel::StateOf(int32_t col, int32_t row, bool active) const {
   uint8_t items = 0;
   if (!IsDataCell({col, row})) items |= gdFixed;
   if (Selection().Contains(col, row)) items |= gdSelected;
-  if (active_ && current_ == GridCoord{col, row}) items |= gdFocused;
+  if (active && current_ == GridCoord{col, row}) items |= gdFocused;
   return items;
 }
 
@@ -251,8 +249,9 @@ void GridModel::PaintLines(Canvas& canvas, const Rect& area) const {
   fill({0, kGridHeight, std::min(client_width_, kGridWidth), client_height_}, clWindow);
 }
 
-void GridModel::PaintCells(const Cells& cells, const DrawCellHandler& draw_cell) const {
-  for (const GridCoord& cell : cells) draw_cell(cell.Col, cell.Row, CellRect(cell.Col, cell.Row), StateOf(cell.Col, cell.Row));
+void GridModel::PaintCells(const Cells& cells, bool active, const DrawCellHandler& draw_cell) const {
+  for (const GridCoord& cell : cells)
+    draw_cell(cell.Col, cell.Row, CellRect(cell.Col, cell.Row), StateOf(cell.Col, cell.Row, active));
 }
 
 }  // namespace tavorin

@@ -85,25 +85,23 @@ class GridModel {
   /// grid has the focus, a row a notch.
   Cells Wheel(int delta);
 
-  /// The grid got the keyboard focus; it becomes its window's active control.
+  /// The grid got or lost the keyboard focus: its selection is repainted.
   void FocusGained();
-  /// The grid lost the keyboard focus; when `to_own_window` it is no longer its window's
-  /// active control (another program taking the focus leaves it the active one).
-  void FocusLost(bool to_own_window);
+  void FocusLost();
   bool Focused() const { return focused_; }
-  bool ActiveControl() const { return active_; }
 
-  /// The state a cell is painted in now.
-  TGridDrawState StateOf(int32_t col, int32_t row) const;
+  /// The state a cell is painted in now; `active` says whether the grid is its window's
+  /// active control, which shows the current cell focused.
+  TGridDrawState StateOf(int32_t col, int32_t row, bool active) const;
   /// True when some cell waits to be repainted.
   bool HasInvalidCells() const;
   /// The cells marked for repainting since the last call, column by column; clears the marks.
   Cells TakeInvalidCells();
   /// Draws the grid lines and the background past the cells that meet `area`.
   void PaintLines(Canvas& canvas, const Rect& area) const;
-  /// Calls `draw_cell` for each of `cells` with its rectangle and state; the grid itself
-  /// paints nothing inside a cell.
-  void PaintCells(const Cells& cells, const DrawCellHandler& draw_cell) const;
+  /// Calls `draw_cell` for each of `cells` with its rectangle and state (`active` as for
+  /// StateOf); the grid itself paints nothing inside a cell.
+  void PaintCells(const Cells& cells, bool active, const DrawCellHandler& draw_cell) const;
 
  private:
   static bool IsDataCell(GridCoord cell) { return cell.Row >= kFixedRows && cell.Col >= kFixedCols; }
@@ -126,7 +124,6 @@ class GridModel {
   int wheel_remainder_ = 0;
   bool dragging_ = false;
   bool focused_ = false;
-  bool active_ = false;
 };
 
 }  // namespace tavorin

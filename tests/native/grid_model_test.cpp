@@ -43,9 +43,9 @@ Action FocusIn() {
     return Cells{};
   };
 }
-Action FocusOut(bool to_own_window) {
-  return [=](GridModel& g) {
-    g.FocusLost(to_own_window);
+Action FocusOut() {
+  return [](GridModel& g) {
+    g.FocusLost();
     return Cells{};
   };
 }
@@ -139,10 +139,9 @@ TEST(GridModel, EachActionReportsTheCellsItBringsIntoTheSelectedState) {
       {"the second half of a notch", {Click(3, 2), WheelBy(-60)}, WheelBy(-60), {{3, 3}}, {3, 3, 3, 3}},
       {"wheel from a range", {Press(2, 2), DragTo(4, 3)}, WheelBy(-120), {{2, 3}}, {2, 3, 2, 3}},
       {"wheel down from the parked cell", {Park()}, WheelBy(-120), {{0, 1}}, {0, 1, 0, 1}},
-      {"wheel without the focus", {Click(3, 2), FocusOut(true)}, WheelBy(-120), {}, {3, 2, 3, 2}},
-      {"focus gained", {Click(3, 2), FocusOut(true)}, FocusIn(), {}, {3, 2, 3, 2}},
-      {"focus lost to another control", {Click(3, 2)}, FocusOut(true), {}, {3, 2, 3, 2}},
-      {"focus lost to another program", {Click(3, 2)}, FocusOut(false), {}, {3, 2, 3, 2}},
+      {"wheel without the focus", {Click(3, 2), FocusOut()}, WheelBy(-120), {}, {3, 2, 3, 2}},
+      {"focus gained", {Click(3, 2), FocusOut()}, FocusIn(), {}, {3, 2, 3, 2}},
+      {"focus lost", {Click(3, 2)}, FocusOut(), {}, {3, 2, 3, 2}},
       {"parking the selection", {Press(2, 1), DragTo(5, 3)}, Park(), {}, {0, 0, 0, 0}},
       {"selection set in code", {Park()}, Select(2, 1, 3, 2), Block(2, 1, 3, 2), {2, 1, 3, 2}},
       {"selection set to itself", {Click(2, 1)}, Select(2, 1, 2, 1), {}, {2, 1, 2, 1}},
@@ -190,9 +189,9 @@ struct Drawn {
   friend bool operator==(const Drawn&, const Drawn&) = default;
 };
 
-std::vector<Drawn> Repaint(GridModel& grid) {
+std::vector<Drawn> Repaint(GridModel& grid, bool active = true) {
   std::vector<Drawn> drawn;
-  grid.PaintCells(grid.TakeInvalidCells(),
+  grid.PaintCells(grid.TakeInvalidCells(), active,
                   [&](int32_t col, int32_t row, const Rect&, TGridDrawState state) { drawn.push_back({col, row, state.Items()}); });
   return drawn;
 }
@@ -216,6 +215,7 @@ TEST(GridModel, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
     std::vector<Action> before;
     Action act;
     std::vector<Drawn> repainted;  // column by column
+    bool active = true;            // the grid is its window's active control afterwards
   };
   const auto set_text = [](GridModel& g) {
     g.SetCell(7, 4, "X");
@@ -246,17 +246,19 @@ TEST(GridModel, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
       {"wheel", {Click(3, 2)}, WheelBy(-120), {{3, 2, 0}, {3, 3, S | F}}},
       {"focus lost to another control repaints the selection unfocused",
        {Press(2, 1), DragTo(3, 1)},
-       FocusOut(true),
-       {{2, 1, S}, {3, 1, S}}},
-      {"focus lost to another program leaves the grid its window's active control",
+       FocusOut(),
+       {{2, 1, S}, {3, 1, S}},
+       false},
+      {"focus lost to another program, the grid still its window's active control",
        {Press(2, 1), DragTo(3, 1)},
-       FocusOut(false),
+       FocusOut(),
        {{2, 1, S | F}, {3, 1, S}}},
-      {"focus gained repaints the selection", {Click(2, 1), FocusOut(true)}, FocusIn(), {{2, 1, S | F}}},
+      {"focus gained repaints the selection", {Click(2, 1), FocusOut()}, FocusIn(), {{2, 1, S | F}}},
       {"parking repaints the old selection and the header cell",
-       {Press(2, 1), DragTo(3, 1), FocusOut(true)},
+       {Press(2, 1), DragTo(3, 1), FocusOut()},
        Park(),
-       {{0, 0, S | X}, {2, 1, 0}, {3, 1, 0}}},
+       {{0, 0, S | X}, {2, 1, 0}, {3, 1, 0}},
+       false},
       {"setting a text repaints its cell", {Click(2, 1)}, set_text, {{7, 4, 0}}},
   };
   for (const Row& row : rows) {
@@ -265,7 +267,7 @@ TEST(GridModel, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
     for (const Action& step : row.before) step(grid);
     Repaint(grid);
     row.act(grid);
-    EXPECT_EQ(Describe(Repaint(grid)), Describe(row.repainted));
+    EXPECT_EQ(Describe(Repaint(grid, row.active)), Describe(row.repainted));
     EXPECT_FALSE(grid.HasInvalidCells());
   }
 }
@@ -275,8 +277,9 @@ TEST(GridModel, StartsWithTheFirstDataCellSelectedAndNothingToRepaint) {
   EXPECT_EQ(grid.Selection(), (TGridRect{0, 1, 0, 1}));
   EXPECT_FALSE(grid.Focused());
   EXPECT_FALSE(grid.HasInvalidCells());
-  EXPECT_EQ(grid.StateOf(0, 1).Items(), gdSelected);
-  EXPECT_EQ(grid.StateOf(0, 0).Items(), gdFixed);
+  EXPECT_EQ(grid.StateOf(0, 1, false).Items(), gdSelected);
+  EXPECT_EQ(grid.StateOf(0, 1, true).Items(), gdSelected | gdFocused);
+  EXPECT_EQ(grid.StateOf(0, 0, false).Items(), gdFixed);
 }
 
 TEST(GridModel, CellRectanglesAndHitTestsLeaveOutTheLines) {
@@ -318,7 +321,7 @@ TEST(GridModel, PaintingLeavesTheCellsToTheHandlerAndDrawsOnlyTheLines) {
   constexpr TColor kCellColour = 0x123456;
   const Rect whole{0, 0, GridModel::kGridWidth, GridModel::kGridHeight};
   grid.PaintLines(canvas, whole);
-  grid.PaintCells(grid.CellsIn(whole), [&](int32_t, int32_t, const Rect& rect, TGridDrawState) {
+  grid.PaintCells(grid.CellsIn(whole), false, [&](int32_t, int32_t, const Rect& rect, TGridDrawState) {
     canvas.SetBrushColor(kCellColour);
     canvas.FillRect(rect);
   });

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/gui/canvas.h"
 
 namespace tavorin {
@@ -34,6 +36,12 @@ class GridPixelCanvas : public Canvas {
   void TextRect(const Rect& rect, const std::string& text, TextAlignment alignment) override {
     texts_.push_back({rect, text, alignment});
   }
+  // The grid paints with brush fills and text alone.
+  void SetPenColor(TColor) override {}
+  void SetFont(const Font&) override {}
+  void Rectangle(const Rect&) override { ADD_FAILURE() << "Rectangle"; }
+  void DrawText(const Rect&, const std::string&) override { ADD_FAILURE() << "DrawText"; }
+  void DrawBitmap(const Bitmap&, Point, const Rect&) override { ADD_FAILURE() << "DrawBitmap"; }
 
   TColor Pixel(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
   const std::vector<Text>& Texts() const { return texts_; }
