@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/registry_error_of.h"
@@ -241,6 +242,72 @@ TEST_F(Win32RegistryTest, EveryKeyIsOpenedInThe32BitView) {
 
   RegDeleteTreeA(key64.Get(), nullptr);
   key64.Close();
+}
+
+TEST_F(Win32RegistryTest, OpenKeyCreatesTheWholePathInThe32BitView) {
+  const std::string account = path_ + "Store\\Time_restrictions\\Anna";
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyAllAccess);
+  EXPECT_FALSE(registry->OpenKey(account, false));
+  ASSERT_TRUE(registry->OpenKey(account, true));
+  registry->WriteString("Time1", std::string(48, '1'));
+  registry->WriteString("Time1", "0011");  // replaces the value
+  registry->WriteString("Empty", "");
+  std::vector<std::string> names = registry->GetValueNames();
+  std::sort(names.begin(), names.end());  // the enumeration's order is the registry's
+  EXPECT_EQ(names, (std::vector<std::string>{"Empty", "Time1"}));
+  registry->CloseKey();
+
+  ScopedRegistryKey key;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (relative_ + "\\Store\\Time_restrictions\\Anna").c_str(), 0,
+                          KEY_READ | KEY_WOW64_32KEY, key.Receive()),
+            ERROR_SUCCESS);
+  char data[16] = {};
+  DWORD size = sizeof(data);
+  DWORD type = REG_NONE;
+  ASSERT_EQ(RegQueryValueExA(key.Get(), "Time1", nullptr, &type, reinterpret_cast<BYTE*>(data), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(std::string(data, size), std::string("0011\0", 5));  // the text and its NUL
+  EXPECT_FALSE(registry->OpenKey(path_ + "Store\\Missing", false));
+  EXPECT_FALSE(factory_.Open(kKeyRead)->KeyExists(path_ + "Store\\Missing"));
+  ScopedRegistryKey in64;
+  EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (relative_ + "\\Store").c_str(), 0, KEY_READ | KEY_WOW64_64KEY,
+                          in64.Receive()),
+            ERROR_SUCCESS);
+}
+
+TEST_F(Win32RegistryTest, DeleteValueAndDeleteKeyWithEverySubkey) {
+  {
+    ScopedRegistryKey anna = CreateSubkey("Anna");
+    SetRaw(anna.Get(), "Time1", REG_SZ, std::string("1\0", 2));
+    SetRaw(anna.Get(), "Time8", REG_DWORD, std::string(4, '\0'));
+  }
+  CreateSubkey("Anna\\Sub\\Deeper");
+  CreateSubkey("Anna\\Other");
+  CreateSubkey("Bert");
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyAllAccess);
+  ASSERT_TRUE(registry->OpenKey(path_ + "Anna", false));
+  EXPECT_TRUE(registry->DeleteValue("Time8"));
+  EXPECT_FALSE(registry->DeleteValue("Time8"));
+  EXPECT_EQ(registry->GetValueNames(), std::vector<std::string>{"Time1"});
+  registry->CloseKey();
+  EXPECT_FALSE(registry->DeleteValue("Time1"));  // no current key
+
+  EXPECT_TRUE(registry->DeleteKey(path_ + "Anna\\"));
+  EXPECT_FALSE(registry->KeyExists(path_ + "Anna"));
+  EXPECT_TRUE(registry->KeyExists(path_ + "Bert"));
+  EXPECT_FALSE(registry->DeleteKey(path_ + "Anna"));
+  EXPECT_FALSE(registry->DeleteKey("\\"));
+}
+
+TEST_F(Win32RegistryTest, AFailingWriteNamesTheValue) {
+  CreateSubkey("Gone");
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyAllAccess);
+  ASSERT_TRUE(registry->OpenKey(path_ + "Gone", false));
+  ASSERT_EQ(RegDeleteKeyExA(key_.Get(), "Gone", KEY_WOW64_32KEY, 0), ERROR_SUCCESS);  // deleted while open
+  EXPECT_EQ(RegistryErrorOf([&] { registry->WriteString("Time3", "0"); }), "Failed to set data for 'Time3'");
+  std::unique_ptr<Registry> read_only = factory_.Open(kKeyRead);
+  ASSERT_TRUE(read_only->OpenKeyReadOnly(path_));
+  EXPECT_EQ(RegistryErrorOf([&] { read_only->WriteString("Time1", "0"); }), "Failed to set data for 'Time1'");
 }
 
 }  // namespace
