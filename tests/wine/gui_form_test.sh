@@ -3,7 +3,8 @@
 # and cut off in an image control, a label's enter and leave events, the combo box's change
 # event on a pick by the keys and by the mouse and not on a choice made in code, Enter on the
 # default button, and an exception of a handler shown in the error box while the program goes
-# on; then the form closes and the program ends with 0.
+# on; then the form closes and the program ends with 0. Started minimised (show command 7), the
+# form stays hidden and its OnShow waits until the application's window is restored.
 #   gui_form_test.sh FORM.exe WINDOW_TOOL.exe TEST_PREFIX WORK_DIR
 set -euo pipefail
 form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
@@ -89,6 +90,18 @@ for _ in $(seq 50); do [ "$(count '^click Save')" = 2 ] && break; sleep 0.2; don
 gui_tool close "Gui test form"
 gui_wait_exit "$GUI_PID" 20 || fail "the program did not end"
 wait_line '^end'
-status=0
-wait "$GUI_PID" || status=$?
+wait "$GUI_PID" || fail "exit code $?"
 echo "events:"; cat "$log"
+
+# start /min asks for SW_SHOWMINNOACTIVE; /wait keeps start running as long as the program.
+log=$work/minimised.log
+gui_start start /wait /min /unix "$form" "$(windows_path "$log")"
+sleep 3
+[ -f "$log" ] && [ "$(count '^show')" = 0 ] || fail "OnShow ran before the restore"
+[ -z "$(xdotool search --onlyvisible --name '^Gui test form$' 2>/dev/null)" ] || fail "the form shows while minimised"
+gui_tool restore "Gui test app" || fail "no application window"
+wait_line '^show'
+window=$(gui_window "Gui test form")
+gui_tool close "Gui test form"
+gui_wait_exit "$GUI_PID" 20 || fail "the minimised start did not end"
+echo "minimised start:"; cat "$log"
