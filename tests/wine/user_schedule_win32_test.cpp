@@ -8,23 +8,15 @@
 #include "editor/Unit1.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/support/registry_error_of.h"
+#include "tests/wine/test_store.h"
 #include "platform/system/registry_win32.h"
 #include "platform/system/scoped_handle.h"
 
 namespace tavorin::test {
 namespace {
 
-constexpr const char* kStore = "SOFTWARE\\Brelmik\\Tavorin";
-constexpr const char* kRestrictions = "SOFTWARE\\Brelmik\\Tavorin\\Time_restrictions";
+constexpr const char* kRestrictions = TestStore::kRestrictions;
 const std::string kPattern = std::string(20, '1') + std::string(20, '0') + std::string(8, '1');
-
-ScopedRegistryKey Open32(const std::string& path, REGSAM access = KEY_READ) {
-  ScopedRegistryKey key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, access | KEY_WOW64_32KEY, key.Receive()) != ERROR_SUCCESS) {
-    key.Take();
-  }
-  return key;
-}
 
 ScopedRegistryKey Create32(const std::string& path) {
   ScopedRegistryKey key;
@@ -37,16 +29,8 @@ ScopedRegistryKey Create32(const std::string& path) {
 /// The window on the real registry, everything else faked; the store is the test's alone.
 class UserScheduleWin32Test : public ::testing::Test {
  protected:
-  UserScheduleWin32Test() : store_was_there_(Open32(kStore).IsValid()) {}
-  ~UserScheduleWin32Test() override {
-    if (store_was_there_) return;
-    ScopedRegistryKey brelmik = Open32("SOFTWARE\\Brelmik", KEY_ALL_ACCESS);
-    if (brelmik) RegDeleteTreeA(brelmik.Get(), "Tavorin");
-    brelmik.Close();
-    RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brelmik", KEY_WOW64_32KEY, 0);  // fails while not empty
-  }
   void SetUp() override {
-    if (store_was_there_) GTEST_SKIP() << "the prefix holds a store of its own";
+    if (store_.WasThere()) GTEST_SKIP() << "the prefix holds a store of its own";
   }
 
   struct Raw {
@@ -66,7 +50,7 @@ class UserScheduleWin32Test : public ::testing::Test {
     return raw;
   }
 
-  bool store_was_there_;
+  TestStore store_;
   Win32Registry registry;
   EditorFakes fakes;
   EditorEnvironment env{registry, fakes.accounts, fakes.messages};
