@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/registry_error_of.h"
+#include "tests/wine/key_security.h"
 #include "platform/system/scoped_handle.h"
 
 namespace tavorin {
@@ -186,19 +187,7 @@ TEST_F(Win32RegistryTest, AccessThatTheKeyRefuses) {
   for (const Row& row : rows) {
     ScopedRegistryKey subkey = CreateSubkey(row.name);
     SetRaw(subkey.Get(), "Value", REG_SZ, std::string("v\0", 2));
-    alignas(DWORD) BYTE acl_buffer[256];
-    ACL* acl = reinterpret_cast<ACL*>(acl_buffer);
-    ASSERT_TRUE(InitializeAcl(acl, sizeof(acl_buffer), ACL_REVISION));
-    BYTE sid[SECURITY_MAX_SID_SIZE];
-    DWORD sid_size = sizeof(sid);
-    ASSERT_TRUE(CreateWellKnownSid(WinWorldSid, nullptr, sid, &sid_size));
-    if (row.granted) {
-      ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, row.granted, sid));
-    }
-    SECURITY_DESCRIPTOR descriptor;
-    ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE));
-    ASSERT_EQ(RegSetKeySecurity(subkey.Get(), DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+    ASSERT_TRUE(test::GrantEveryoneOnly(subkey.Get(), row.granted)) << row.name;
     held.push_back(std::move(subkey));
   }
   for (const Row& row : rows) {
@@ -211,10 +200,7 @@ TEST_F(Win32RegistryTest, AccessThatTheKeyRefuses) {
       EXPECT_EQ(registry->ReadString("Value"), "v") << row.name;
     }
   }
-  SECURITY_DESCRIPTOR open_descriptor;  // a NULL DACL grants everything, so the tree can go
-  InitializeSecurityDescriptor(&open_descriptor, SECURITY_DESCRIPTOR_REVISION);
-  SetSecurityDescriptorDacl(&open_descriptor, TRUE, nullptr, FALSE);
-  for (ScopedRegistryKey& subkey : held) RegSetKeySecurity(subkey.Get(), DACL_SECURITY_INFORMATION, &open_descriptor);
+  for (ScopedRegistryKey& subkey : held) test::GrantEverything(subkey.Get());  // so the tree can go
 }
 
 TEST_F(Win32RegistryTest, EveryKeyIsOpenedInThe32BitView) {

@@ -8,6 +8,7 @@
 #include "editor/Unit1.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/support/registry_error_of.h"
+#include "tests/wine/key_security.h"
 #include "tests/wine/test_store.h"
 #include "platform/system/registry_win32.h"
 #include "platform/system/scoped_handle.h"
@@ -95,20 +96,9 @@ TEST_F(UserScheduleWin32Test, SaveLoadAndRemoveInThe32BitView) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-// Wine checks a key's DACL when it is opened and when a subkey is created below it.
 TEST_F(UserScheduleWin32Test, ASaveThatCannotCreateTheAccountsKeyWritesNothing) {
   ScopedRegistryKey restrictions = Create32(kRestrictions);
-  alignas(DWORD) BYTE acl_buffer[256];
-  ACL* acl = reinterpret_cast<ACL*>(acl_buffer);
-  ASSERT_TRUE(InitializeAcl(acl, sizeof(acl_buffer), ACL_REVISION));
-  BYTE sid[SECURITY_MAX_SID_SIZE];
-  DWORD sid_size = sizeof(sid);
-  ASSERT_TRUE(CreateWellKnownSid(WinWorldSid, nullptr, sid, &sid_size));
-  ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, sid));
-  SECURITY_DESCRIPTOR descriptor;
-  ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
-  ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE));
-  ASSERT_EQ(RegSetKeySecurity(restrictions.Get(), DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+  ASSERT_TRUE(GrantEveryoneOnly(restrictions.Get(), KEY_READ));  // no KEY_CREATE_SUB_KEY
 
   FillSchedule(form.Schedule, std::vector<std::string>(8, kPattern));
   EXPECT_EQ(RegistryErrorOf([&] { form.SaveUserSchedule("Anna"); }), "");
@@ -120,10 +110,7 @@ TEST_F(UserScheduleWin32Test, ASaveThatCannotCreateTheAccountsKeyWritesNothing) 
   EXPECT_EQ(values, 0u);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
-  SECURITY_DESCRIPTOR open_descriptor;  // a NULL DACL grants everything, so the store can go
-  InitializeSecurityDescriptor(&open_descriptor, SECURITY_DESCRIPTOR_REVISION);
-  SetSecurityDescriptorDacl(&open_descriptor, TRUE, nullptr, FALSE);
-  RegSetKeySecurity(restrictions.Get(), DACL_SECURITY_INFORMATION, &open_descriptor);
+  GrantEverything(restrictions.Get());  // so that the store can go
 }
 
 }  // namespace
