@@ -3,6 +3,8 @@
 // handle and how one is released. Windows builds only.
 
 #include <windows.h>
+#include <lmcons.h>
+#include <lmapibuf.h>
 #include <winsvc.h>
 
 #include <utility>
@@ -94,11 +96,51 @@ struct LocalMemoryTraits {
   static void Close(Handle h) { LocalFree(h); }
 };
 
+/// A buffer that a NetAPI function returned through an LPBYTE*.
+struct NetApiBufferTraits {
+  using Handle = LPBYTE;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { NetApiBufferFree(h); }
+};
+
+/// A GDI object of CreateFont, CreateSolidBrush, CreateDIBSection...: DeleteObject releases it.
+template <typename GdiHandle>
+struct GdiObjectTraits {
+  using Handle = GdiHandle;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DeleteObject(h); }
+};
+
+/// A memory device context of CreateCompatibleDC: DeleteDC releases it.
+struct MemoryDcTraits {
+  using Handle = HDC;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DeleteDC(h); }
+};
+
+/// An icon of LoadImage: DestroyIcon releases it.
+struct IconTraits {
+  using Handle = HICON;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DestroyIcon(h); }
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedServiceHandle = ScopedHandle<ServiceHandleTraits>;
 using ScopedEventSource = ScopedHandle<EventSourceTraits>;
 using ScopedWindow = ScopedHandle<WindowTraits>;
 using ScopedLocalMemory = ScopedHandle<LocalMemoryTraits>;
+using ScopedNetApiBuffer = ScopedHandle<NetApiBufferTraits>;
+using ScopedFont = ScopedHandle<GdiObjectTraits<HFONT>>;
+using ScopedBrush = ScopedHandle<GdiObjectTraits<HBRUSH>>;
+using ScopedPen = ScopedHandle<GdiObjectTraits<HPEN>>;
+using ScopedGdiBitmap = ScopedHandle<GdiObjectTraits<HBITMAP>>;
+using ScopedIcon = ScopedHandle<IconTraits>;
+using ScopedMemoryDc = ScopedHandle<MemoryDcTraits>;
 
 }  // namespace tavorin
