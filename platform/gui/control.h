@@ -94,7 +94,7 @@ class Control : public Component {
   /// Asks the parent's window to repaint this control's place.
   void Invalidate();
 
-  /// Mouse input of a windowless control, from its parent.
+  /// Mouse input of a windowless control, from its parent: the mouse came over it.
   virtual void MouseEntered() {}
   /// The mouse left the control.
   virtual void MouseLeft() {}

@@ -81,8 +81,8 @@ class WinControl : public Control {
   void MouseMoved(Point point);
   /// The mouse left the window.
   void MouseLeftWindow();
-  /// The left button went down or up at `point`; a press and release on the same windowless
-  /// child clicks it.
+  /// The left button went down at `point`; a press and release on the same windowless child
+  /// clicks it.
   void MousePressed(Point point);
   /// The left button went up at `point`.
   void MouseReleased(Point point);
