@@ -11,8 +11,8 @@
 namespace tavorin {
 namespace {
 
-// libjpeg's working memory beside the bitmap, enough for a progressive picture as large as a
-// bitmap may be; a picture that needs more fails with libjpeg's own message.
+// libjpeg's working memory beside the bitmap: enough for a progressive colour picture as large
+// as a bitmap may be; a picture that needs more fails with libjpeg's own message.
 constexpr long kMaxDecoderMemory = 512L << 20;
 
 struct ErrorManager {
