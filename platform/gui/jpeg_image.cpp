@@ -22,8 +22,8 @@ struct ErrorManager {
 };
 
 // libjpeg's own handler ends the process; this one goes back to the decode step that called
-// libjpeg. A C++ exception must not pass through libjpeg's frames (it is C, without unwind
-// information), so the step throws once the jump has left them.
+// libjpeg. A C++ exception must not pass through libjpeg's frames (C, built without exception
+// support), so the step throws once the jump has left them.
 [[noreturn]] void ExitToStep(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   errors->base.format_message(info, errors->message);
