@@ -39,24 +39,23 @@ expect_lines() {
 
 # The grid's client area as text lines "X,Y #RRGGBB", from one screenshot.
 grid_pixels() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$work/shot.png"
-  convert "$work/shot.png" -crop "816x152+$((X + origin))+$((Y + origin))" +repage -depth 8 txt:- |
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop "816x152+$origin+$origin" +repage -depth 8 txt:- |
     sed -n 's/^\([0-9]*,[0-9]*\):.*\(#[0-9A-F]\{6\}\).*/\1 \2/p' >"$work/pixels.txt"
 }
 pixel() { grep -m1 "^$1,$2 " "$work/pixels.txt" | cut -d' ' -f2; }
 
 # The red data cells on the screen must be those reported an odd number of times, every other
-# data cell white.
+# data cell white, read at the middle of each cell.
 check_colours() {
   grid_pixels
   local expected actual whites
   expected=$({ grep '^select' "$log" || true; } | tr ' ' '\n' | { grep , || true; } | sort | uniq -c |
     awk '$1 % 2 == 1 {print $2}' | sort)
-  actual=$(awk -F'[, ]' '$1 % 17 == 8 && $2 % 19 == 9 && $2 > 18 && $3 == "#FF0000" {print int($1 / 17) "," int($2 / 19)}' \
-    "$work/pixels.txt" | sort)
-  whites=$(awk -F'[, ]' '$1 % 17 == 8 && $2 % 19 == 9 && $2 > 18 && $3 == "#FFFFFF"' "$work/pixels.txt" | wc -l)
+  awk -F'[, ]' '$1 % 17 == 8 && $2 % 19 == 9 && $2 > 18 {print int($1 / 17) "," int($2 / 19), $3}' \
+    "$work/pixels.txt" >"$work/cells.txt"
+  actual=$(awk '$2 == "#FF0000" {print $1}' "$work/cells.txt" | sort)
+  whites=$(awk '$2 == "#FFFFFF"' "$work/cells.txt" | wc -l)
   [ "$actual" = "$expected" ] || fail "red cells [${actual//$'\n'/ }], reported [${expected//$'\n'/ }]"
   [ $((whites + $(echo -n "$expected" | grep -c , || true))) = 336 ] || fail "$whites white data cells"
 }
