@@ -4,7 +4,7 @@
 namespace tavorin {
 
 /// NetUserSetInfo of the system's NetAPI.
-class SystemAccountApi : public AccountApi {
+class Win32AccountApi : public AccountApi {
  public:
   uint32_t SetLogonHours(const std::u16string& account, const LogonHours& hours) override;
 };

@@ -55,6 +55,7 @@ class Registry {
 class RegistryFactory {
  public:
   virtual ~RegistryFactory() = default;
+  /// A registry object with no current key.
   virtual std::unique_ptr<Registry> Open() = 0;
 };
 
