@@ -4,7 +4,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/application_win32.h"
-#include "platform/gui/event_exception.h"
+#include "platform/system/exception_router.h"
 #include "platform/gui/gdi_canvas_win32.h"
 #include "platform/gui/window_peer_win32.h"
 #include "platform/system/system_error_win32.h"
@@ -78,7 +78,7 @@ class Win32ApplicationWindow : public ApplicationWindow {
           break;
       }
     } catch (...) {
-      HandleEventException();
+      HandleCurrentException();
       return 0;
     }
     return DefWindowProcA(window, message, wparam, lparam);
@@ -130,7 +130,7 @@ void Application::Initialize() {
   ContainerPeer::RegisterClass();
   SetTextMeasurer(&text_measurer);
   window_ = std::make_unique<Win32ApplicationWindow>(title_);
-  SetEventExceptionHandler([](const CaughtException& caught) {
+  SetExceptionHandler([](const CaughtException& caught) {
     if (Application* application = Application::Instance()) application->ShowException(caught.message);
   });
 }
@@ -160,7 +160,7 @@ void Application::Run() {
       try {
         used = form != nullptr && form->DialogKeyPressed(key);
       } catch (...) {
-        HandleEventException();
+        HandleCurrentException();
         used = true;
       }
       if (used) continue;

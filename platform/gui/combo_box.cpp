@@ -1,6 +1,6 @@
 #include "platform/gui/combo_box.h"
 
-#include "platform/gui/event_exception.h"
+#include "platform/system/exception_router.h"
 
 namespace tavorin {
 

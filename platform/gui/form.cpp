@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/gui/event_exception.h"
+#include "platform/system/exception_router.h"
 #include "platform/gui/page_control.h"
 
 namespace tavorin {

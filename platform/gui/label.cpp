@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/gui/event_exception.h"
+#include "platform/system/exception_router.h"
 #include "platform/gui/text_measurer.h"
 
 namespace tavorin {

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "platform/gui/event_exception.h"
+#include "platform/system/exception_router.h"
 #include "platform/gui/gdi_canvas_win32.h"
 #include "platform/system/system_error_win32.h"
 
@@ -174,7 +174,7 @@ LRESULT Win32Peer::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) noexcept
     }
     return result;
   } catch (...) {
-    HandleEventException();
+    HandleCurrentException();
     return 0;
   }
 }

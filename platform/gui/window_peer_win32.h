@@ -2,7 +2,7 @@
 // The Win32 side of a windowed control: its window, the messages that become the control's
 // input, and the changes of the control that the window follows. System controls (combo box,
 // button, edit, tab control) are subclassed; the library's own windows (forms, pages) use one
-// window class. No exception leaves a window procedure: each goes to HandleEventException.
+// window class. No exception leaves a window procedure: each goes to HandleCurrentException.
 // Windows builds only.
 
 #include <windows.h>

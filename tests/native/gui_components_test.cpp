@@ -7,7 +7,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/bitmap_button.h"
 #include "platform/gui/combo_box.h"
-#include "platform/gui/event_exception.h"
+#include "platform/system/exception_router.h"
 #include "platform/gui/form.h"
 #include "platform/gui/image.h"
 #include "platform/gui/label.h"
@@ -26,9 +26,9 @@ using test::RecordingCanvas;
 class EventErrors {
  public:
   EventErrors() {
-    SetEventExceptionHandler([this](const CaughtException& caught) { messages.push_back(caught.message); });
+    SetExceptionHandler([this](const CaughtException& caught) { messages.push_back(caught.message); });
   }
-  ~EventErrors() { SetEventExceptionHandler(nullptr); }
+  ~EventErrors() { SetExceptionHandler(nullptr); }
   std::vector<std::string> messages;
 };
 

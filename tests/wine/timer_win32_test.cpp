@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/system/exception_router_win32.h"
+#include "platform/system/exception_router.h"
 
 namespace tavorin {
 namespace {
