@@ -51,7 +51,8 @@ gui_start() {
 gui_window() {  # CAPTION
   local window
   for _ in $(seq 100); do
-    window=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
+    # xdotool fails while there is no such window; under pipefail that must not end the script.
+    window=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && { echo "$window"; return 0; }
     sleep 0.2
   done
