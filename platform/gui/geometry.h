@@ -9,6 +9,12 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 /// left and top inclusive, right and bottom exclusive, as Windows' RECT.
 struct Rect {
   int left = 0;

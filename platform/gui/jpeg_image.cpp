@@ -1,0 +1,139 @@
+#include "platform/gui/jpeg_image.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace tavorin {
+namespace {
+
+// libjpeg's working memory beside the bitmap, enough for a progressive picture as large as a
+// bitmap may be; a picture that needs more fails with libjpeg's own message.
+constexpr long kMaxDecoderMemory = 512L << 20;
+
+struct ErrorManager {
+  jpeg_error_mgr base;  // first, so that libjpeg's pointer to it points to the whole
+  std::jmp_buf resume;
+  char message[JMSG_LENGTH_MAX];
+};
+
+// libjpeg's own handler ends the process; this one goes back to the decode step that called
+// libjpeg. A C++ exception must not pass through libjpeg's frames (it is C, without unwind
+// information), so the step throws once the jump has left them.
+[[noreturn]] void ExitToStep(j_common_ptr info) {
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  errors->base.format_message(info, errors->message);
+  std::longjmp(errors->resume, 1);
+}
+
+// Warnings (level -1) report corrupt or truncated data that would show as a garbled or
+// half-grey picture: they end the decode as errors do. Trace messages are dropped.
+void EmitMessage(j_common_ptr info, int level) {
+  if (level < 0) ExitToStep(info);
+}
+
+// One decompression, destroyed with its owner.
+class Decompressor {
+ public:
+  Decompressor() {
+    info_.err = jpeg_std_error(&errors_.base);
+    errors_.base.error_exit = ExitToStep;
+    errors_.base.emit_message = EmitMessage;
+    Step([this] { jpeg_create_decompress(&info_); });
+    info_.mem->max_memory_to_use = kMaxDecoderMemory;
+  }
+  ~Decompressor() { jpeg_destroy_decompress(&info_); }
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
+
+  j_decompress_ptr Info() { return &info_; }
+
+  // Runs `action`, which calls libjpeg and holds nothing that needs destroying, and turns an
+  // error that libjpeg raises in it into a JpegError with libjpeg's message.
+  template <typename Action>
+  void Step(Action&& action) {
+    if (setjmp(errors_.resume) != 0) throw JpegError(errors_.message);
+    action();
+  }
+
+ private:
+  jpeg_decompress_struct info_{};
+  ErrorManager errors_{};
+};
+
+// Reads CMYK rows (Adobe's YCCK comes as CMYK too) and mixes them into the bitmap's order.
+// CMYK JPEGs store the inks inverted, 255 for no ink, as Adobe's programs write them.
+void ReadCmykRows(Decompressor& decompressor, Bitmap& bitmap) {
+  j_decompress_ptr info = decompressor.Info();
+  std::vector<JSAMPLE> cmyk(static_cast<size_t>(info->output_width) * 4);
+  while (info->output_scanline < info->output_height) {
+    const int32_t y = static_cast<int32_t>(info->output_scanline);
+    decompressor.Step([&] {
+      JSAMPROW row = cmyk.data();
+      jpeg_read_scanlines(info, &row, 1);
+    });
+    uint8_t* out = bitmap.Row(y);
+    for (size_t i = 0; i < cmyk.size(); i += 4) {
+      const unsigned k = cmyk[i + 3];
+      out[i] = static_cast<uint8_t>((cmyk[i + 2] * k + 127) / 255);
+      out[i + 1] = static_cast<uint8_t>((cmyk[i + 1] * k + 127) / 255);
+      out[i + 2] = static_cast<uint8_t>((cmyk[i] * k + 127) / 255);
+      out[i + 3] = 0xFF;
+    }
+  }
+}
+
+// Decodes from the source already set into a bitmap.
+Bitmap Decode(Decompressor& decompressor) {
+  j_decompress_ptr info = decompressor.Info();
+  decompressor.Step([&] { jpeg_read_header(info, TRUE); });
+  // libjpeg converts grey, YCbCr and RGB straight into the bitmap's byte order, in one pass.
+  const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
+  info->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+  Bitmap bitmap(static_cast<int32_t>(info->image_width), static_cast<int32_t>(info->image_height));
+  decompressor.Step([&] { jpeg_start_decompress(info); });
+  if (cmyk) {
+    ReadCmykRows(decompressor, bitmap);
+  } else {
+    std::vector<JSAMPROW> rows(info->output_height);
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = bitmap.Row(static_cast<int32_t>(y));
+    decompressor.Step([&] {
+      while (info->output_scanline < info->output_height) {
+        jpeg_read_scanlines(info, rows.data() + info->output_scanline,
+                            info->output_height - info->output_scanline);
+      }
+    });
+  }
+  decompressor.Step([&] { jpeg_finish_decompress(info); });
+  return bitmap;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+void JpegImage::LoadFromFile(const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw JpegError("Cannot open file \"" + path + "\"");
+  Decompressor decompressor;
+  decompressor.Step([&] { jpeg_stdio_src(decompressor.Info(), file.get()); });
+  bitmap_ = Decode(decompressor);
+}
+
+void JpegImage::LoadFromMemory(const uint8_t* data, size_t size) {
+  // libjpeg's memory source counts in unsigned long, 32 bits on Windows.
+  if constexpr (sizeof(size_t) > sizeof(unsigned long)) {
+    if (size > std::numeric_limits<unsigned long>::max()) throw JpegError("JPEG data too large");
+  }
+  Decompressor decompressor;
+  decompressor.Step([&] { jpeg_mem_src(decompressor.Info(), data, static_cast<unsigned long>(size)); });
+  bitmap_ = Decode(decompressor);
+}
+
+}  // namespace tavorin
