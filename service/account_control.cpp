@@ -1,12 +1,12 @@
 #include "service/Unit1.h"
 #include "platform/system/account_api.h"
 #include "platform/system/power_api.h"
+#include "common/wide_name.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr uint32_t kNerrSuccess = 0;
 constexpr size_t kMaxWideAccountName = 100;
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace tavorin {
 void TTavorin::LoadConfiguration() {
   // The object lives for this load only; a RegistryError ends the load here and passes on,
   // keeping what was set before it.
-  std::unique_ptr<Registry> registry = env_.registry.Open();
+  std::unique_ptr<Registry> registry = env_.registry.Open(kKeyRead);
   ClearRestrictions();
 
   if (registry->KeyExists(store::kBaseKey)) {

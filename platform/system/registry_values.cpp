@@ -4,13 +4,18 @@
 
 namespace tavorin {
 
-RegistryError InvalidDataType(const std::string& name) {
-  return RegistryError("Invalid data type for '" + name + "'");
+namespace {
+
+// The messages name the value as "<what> for '<name>'".
+RegistryError NamingValue(const char* what, const std::string& name) {
+  return RegistryError(std::string(what) + " for '" + name + "'");
 }
 
-RegistryError FailedToGetData(const std::string& name) {
-  return RegistryError("Failed to get data for '" + name + "'");
-}
+}  // namespace
+
+RegistryError InvalidDataType(const std::string& name) { return NamingValue("Invalid data type", name); }
+RegistryError FailedToGetData(const std::string& name) { return NamingValue("Failed to get data", name); }
+RegistryError FailedToSetData(const std::string& name) { return NamingValue("Failed to set data", name); }
 
 int32_t IntegerFromData(const std::string& name, RegistryType type, const std::string& data, bool fitted) {
   if (!fitted || data.size() > sizeof(int32_t)) throw FailedToGetData(name);

@@ -1,6 +1,6 @@
 #pragma once
-// How the registry object turns a value's raw data into an integer or a text. Shared by the
-// Win32 registry and the in-memory one of the tests, so both raise the same errors.
+// How the registry object turns a value's raw data into an integer or a text, and its errors.
+// Shared by the Win32 registry and the in-memory one of the tests, so both raise the same errors.
 
 #include <cstdint>
 #include <string>
@@ -20,5 +20,6 @@ std::string StringFromData(const std::string& name, RegistryType type, const std
 
 RegistryError InvalidDataType(const std::string& name);
 RegistryError FailedToGetData(const std::string& name);
+RegistryError FailedToSetData(const std::string& name);
 
 }  // namespace tavorin

@@ -12,7 +12,7 @@ namespace tavorin {
 /// Makes registry objects rooted at HKEY_LOCAL_MACHINE's 32-bit view.
 class Win32Registry : public RegistryFactory {
  public:
-  std::unique_ptr<Registry> Open() override;
+  std::unique_ptr<Registry> Open(uint32_t access) override;
 };
 
 }  // namespace tavorin

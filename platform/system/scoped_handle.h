@@ -3,6 +3,8 @@
 // handle and how one is released. Windows builds only.
 
 #include <windows.h>
+#include <lmcons.h>
+#include <lmapibuf.h>
 #include <winsvc.h>
 
 #include <utility>
@@ -86,10 +88,19 @@ struct WindowTraits {
   static void Close(Handle h) { DestroyWindow(h); }
 };
 
+/// A buffer that a NetAPI function returned through an LPBYTE*.
+struct NetApiBufferTraits {
+  using Handle = LPBYTE;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { NetApiBufferFree(h); }
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedServiceHandle = ScopedHandle<ServiceHandleTraits>;
 using ScopedEventSource = ScopedHandle<EventSourceTraits>;
 using ScopedWindow = ScopedHandle<WindowTraits>;
+using ScopedNetApiBuffer = ScopedHandle<NetApiBufferTraits>;
 
 }  // namespace tavorin

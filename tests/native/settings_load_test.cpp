@@ -21,7 +21,9 @@ class RefusingOpenRegistry : public RegistryFactory {
  public:
   RefusingOpenRegistry(RegistryFactory& inner, std::string refused) : inner_(inner), refused_(std::move(refused)) {}
 
-  std::unique_ptr<Registry> Open() override { return std::make_unique<Access>(inner_.Open(), refused_); }
+  std::unique_ptr<Registry> Open(uint32_t access) override {
+    return std::make_unique<Access>(inner_.Open(access), refused_);
+  }
 
  private:
   class Access : public Registry {
@@ -36,6 +38,11 @@ class RefusingOpenRegistry : public RegistryFactory {
     std::string ReadString(const std::string& name) override { return inner_->ReadString(name); }
     std::vector<std::string> GetKeyNames() override { return inner_->GetKeyNames(); }
     void CloseKey() override { inner_->CloseKey(); }
+    bool OpenKey(const std::string& path, bool can_create) override { return inner_->OpenKey(path, can_create); }
+    void WriteString(const std::string& name, const std::string& text) override { inner_->WriteString(name, text); }
+    std::vector<std::string> GetValueNames() override { return inner_->GetValueNames(); }
+    bool DeleteValue(const std::string& name) override { return inner_->DeleteValue(name); }
+    bool DeleteKey(const std::string& path) override { return inner_->DeleteKey(path); }
 
    private:
     std::unique_ptr<Registry> inner_;
@@ -293,7 +300,7 @@ TEST_F(SettingsLoadTest, AccountKeyThatDoesNotOpenGetsAnEmptyDayList) {
   Account("Anna", {Day('1')});
   Account("Bob", {Day('1'), Day('1')});
   Account("Carl", {Day('0')});
-  fakes.registry.DenyAccess(store::AccountKey("Bob"), 0x1);
+  fakes.registry.DenyAccess(store::AccountKey("Bob"), kKeyQueryValue);
   module.LoadConfiguration();
   EXPECT_EQ(module.RestrictedUsers, (std::vector<std::string>{"Anna", "Bob", "Carl"}));
   EXPECT_EQ(module.UserDays, (std::vector<std::vector<std::string>>{{Day('1')}, {}, {Day('0')}}));

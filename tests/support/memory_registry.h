@@ -3,8 +3,8 @@
 // case, values with their type and raw bytes, and keys that refuse chosen access rights.
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@ class MemoryRegistry : public RegistryFactory {
   struct Value {
     RegistryType type;
     std::string data;  // raw bytes, as RegQueryValueEx gives them
+    friend bool operator==(const Value&, const Value&) = default;
   };
 
   /// Creates the key and every missing key on its path (absolute, trailing '\' allowed).
@@ -27,19 +28,23 @@ class MemoryRegistry : public RegistryFactory {
                  RegistryType type = RegistryType::kString);  // stored with its NUL
   void SetDword(const std::string& key, const std::string& name, uint32_t value);
   void SetRaw(const std::string& key, const std::string& name, RegistryType type, const std::string& data);
-  /// Opening the key for any of these rights fails from now on.
+  /// Opening the key for any of these rights fails from now on; so does creating a subkey
+  /// when kKeyCreateSubKey is among them, and deleting the key when kKeyDelete is.
   void DenyAccess(const std::string& path, uint32_t rights);
 
-  std::unique_ptr<Registry> Open() override;
+  std::unique_ptr<Registry> Open(uint32_t access) override;
 
-  /// Every access mask with which a key was opened, in order.
+  /// Every access mask with which a key was opened or created, in order.
   std::vector<uint32_t> opened_masks;
+  /// Names of values whose write fails, as when the key is deleted while it is open.
+  std::set<std::string> failing_writes;
 
   struct Key {
     std::vector<std::pair<std::string, std::unique_ptr<Key>>> subkeys;  // creation order
-    std::vector<std::pair<std::string, Value>> values;
+    std::vector<std::pair<std::string, Value>> values;                  // creation order
     uint32_t denied = 0;
   };
+  /// The key, or nullptr when there is none.
   Key* Find(const std::string& path);
 
  private:

@@ -54,7 +54,7 @@ class Win32RegistryTest : public ::testing::Test {
 
   /// A registry object whose current key is the test key.
   std::unique_ptr<Registry> OpenTestKey() {
-    std::unique_ptr<Registry> registry = factory_.Open();
+    std::unique_ptr<Registry> registry = factory_.Open(kKeyRead);
     EXPECT_TRUE(registry->OpenKeyReadOnly(path_));
     return registry;
   }
@@ -159,7 +159,7 @@ TEST_F(Win32RegistryTest, OpenKeyReadOnlyReplacesTheCurrentKeyOnlyOnSuccess) {
 
 TEST_F(Win32RegistryTest, KeyExistsForPresentKeysOnly) {
   CreateSubkey("Present");
-  std::unique_ptr<Registry> registry = factory_.Open();
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyRead);
   EXPECT_TRUE(registry->KeyExists(path_));
   EXPECT_TRUE(registry->KeyExists(path_ + "Present"));
   EXPECT_TRUE(registry->KeyExists(path_ + "present\\"));
