@@ -35,7 +35,7 @@ class Canvas {
   virtual void TextRect(const Rect& rect, const std::string& text, TextAlignment alignment) = 0;
   /// Draws `text`, its line breaks honoured, from the top left of `rect` over what lies
   /// beneath, in the font's colour.
-  virtual void DrawText(const Rect& rect, const std::string& text) = 0;
+  virtual void PaintText(const Rect& rect, const std::string& text) = 0;
   /// Draws `bitmap` at its own size with its top left at `at`, cut off outside `clip`.
   virtual void DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) = 0;
 };

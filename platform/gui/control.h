@@ -45,8 +45,6 @@ class Control : public Component {
   /// (0, 0, Width, Height).
   Rect ClientRect() const { return {0, 0, Width(), Height()}; }
   void SetBounds(int left, int top, int width, int height);
-  /// Moves the control, keeping its size.
-  void SetPosition(int left, int top) { SetBounds(left, top, Width(), Height()); }
   /// Resizes the control, keeping its place.
   void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 

@@ -96,11 +96,42 @@ struct NetApiBufferTraits {
   static void Close(Handle h) { NetApiBufferFree(h); }
 };
 
+/// A GDI object of CreateFont, CreateSolidBrush, CreateDIBSection...: DeleteObject releases it.
+template <typename GdiHandle>
+struct GdiObjectTraits {
+  using Handle = GdiHandle;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DeleteObject(h); }
+};
+
+/// A memory device context of CreateCompatibleDC: DeleteDC releases it.
+struct MemoryDcTraits {
+  using Handle = HDC;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DeleteDC(h); }
+};
+
+/// An icon of LoadImage: DestroyIcon releases it.
+struct IconTraits {
+  using Handle = HICON;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { DestroyIcon(h); }
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedServiceHandle = ScopedHandle<ServiceHandleTraits>;
 using ScopedEventSource = ScopedHandle<EventSourceTraits>;
 using ScopedWindow = ScopedHandle<WindowTraits>;
 using ScopedNetApiBuffer = ScopedHandle<NetApiBufferTraits>;
+using ScopedFont = ScopedHandle<GdiObjectTraits<HFONT>>;
+using ScopedBrush = ScopedHandle<GdiObjectTraits<HBRUSH>>;
+using ScopedPen = ScopedHandle<GdiObjectTraits<HPEN>>;
+using ScopedGdiBitmap = ScopedHandle<GdiObjectTraits<HBITMAP>>;
+using ScopedIcon = ScopedHandle<IconTraits>;
+using ScopedMemoryDc = ScopedHandle<MemoryDcTraits>;
 
 }  // namespace tavorin

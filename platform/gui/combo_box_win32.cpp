@@ -1,0 +1,75 @@
+#include <windows.h>
+
+#include "platform/gui/combo_box.h"
+#include "platform/gui/window_peer_win32.h"
+
+namespace tavorin {
+namespace {
+
+// The list drops down below the field for this many entries before it scrolls.
+constexpr int kDropDownCount = 8;
+
+class ComboBoxPeer : public Win32Peer {
+ public:
+  explicit ComboBoxPeer(ComboBox& combo) : Win32Peer(combo), combo_(combo) {
+    const DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP | (combo.Style() == csDropDownList ? CBS_DROPDOWNLIST
+                                                                                               : CBS_DROPDOWN);
+    CreateControlWindow("COMBOBOX", "", style, 0, ParentWindow(combo), Place());
+    Fill();
+  }
+
+  void Changed(ControlChange what) override {
+    switch (what) {
+      case ControlChange::kContent:
+        Fill();
+        break;
+      case ControlChange::kText:
+        SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+        break;
+      case ControlChange::kBounds: {
+        const Rect place = Place();
+        SetWindowPos(window_.Get(), nullptr, place.left, place.top, place.Width(), place.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+      }
+      default:
+        Win32Peer::Changed(what);
+        break;
+    }
+  }
+
+  bool Reflect(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override {
+    if (message == WM_COMMAND && HIWORD(wparam) == CBN_SELCHANGE) {
+      combo_.UserSelected(static_cast<int>(SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0)));
+      result = 0;
+      return true;
+    }
+    return Win32Peer::Reflect(message, wparam, lparam, result);
+  }
+
+ private:
+  // A combo box's window reaches down over its dropped list.
+  Rect Place() const {
+    Rect place = combo_.BoundsRect();
+    place.bottom = place.top + std::max(combo_.Height(), combo_.ItemHeight() + 8) +
+                   combo_.ItemHeight() * kDropDownCount + 2;
+    return place;
+  }
+
+  void Fill() {
+    SendMessageA(window_.Get(), CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : combo_.Items().Strings()) {
+      SendMessageA(window_.Get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, combo_.ItemHeight());
+    SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+  }
+
+  ComboBox& combo_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPeer> ComboBox::CreatePeer() { return std::make_unique<ComboBoxPeer>(*this); }
+
+}  // namespace tavorin

@@ -1,0 +1,112 @@
+#include "platform/gui/form.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/gui/event_exception.h"
+#include "platform/gui/page_control.h"
+
+namespace tavorin {
+namespace {
+
+BitmapButton* FindDefaultButton(WinControl& parent) {
+  for (Control* control : parent.Controls()) {
+    if (!control->Windowed() || !control->Visible()) continue;
+    auto* child = static_cast<WinControl*>(control);
+    if (auto* button = dynamic_cast<BitmapButton*>(child); button != nullptr && button->Default()) return button;
+    if (BitmapButton* found = FindDefaultButton(*child)) return found;
+  }
+  return nullptr;
+}
+
+PageControl* EnclosingPageControl(WinControl* control) {
+  for (; control != nullptr; control = control->Parent()) {
+    if (auto* pages = dynamic_cast<PageControl*>(control)) return pages;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Form::Form() {
+  SetVisible(false);
+  Font font;
+  font.Name = "Tahoma";
+  SetFont(font);
+}
+
+Form::~Form() { DestroyComponents(); }
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  Changed(ControlChange::kText);
+}
+
+void Form::SetIconResource(int resource_id) {
+  icon_resource_ = resource_id;
+  Changed(ControlChange::kContent);
+}
+
+void Form::Show() {
+  if (Visible()) return;
+  RunEvent(OnShow, *this);
+  SetVisible(true);
+}
+
+void Form::Close() {
+  SetVisible(false);
+  if (on_closed_) on_closed_();
+}
+
+BitmapButton* Form::DefaultButton() {
+  if (auto* focused = dynamic_cast<BitmapButton*>(ActiveControl()); focused != nullptr && !focused->Default()) {
+    return nullptr;
+  }
+  return FindDefaultButton(*this);
+}
+
+bool Form::DialogKeyPressed(DialogKey key) {
+  switch (key) {
+    case DialogKey::kReturn: {
+      // A focused button takes Enter itself, as Space.
+      if (auto* focused = dynamic_cast<BitmapButton*>(ActiveControl()); focused != nullptr) {
+        focused->Click();
+        return true;
+      }
+      BitmapButton* button = DefaultButton();
+      if (button == nullptr) return false;
+      button->Click();
+      return true;
+    }
+    case DialogKey::kTab:
+    case DialogKey::kShiftTab:
+      if (WinControl* next = FindNextControl(ActiveControl(), key == DialogKey::kTab)) next->SetFocus();
+      return true;
+    case DialogKey::kCtrlTab:
+    case DialogKey::kCtrlShiftTab: {
+      PageControl* pages = EnclosingPageControl(ActiveControl());
+      if (pages == nullptr) return false;
+      pages->SelectNextPage(key == DialogKey::kCtrlTab);
+      return true;
+    }
+  }
+  return false;
+}
+
+Rect SnapToEdges(const Rect& window, const Rect& work_area, int distance) {
+  int dx = 0;
+  int dy = 0;
+  if (std::abs(window.left - work_area.left) <= distance) {
+    dx = work_area.left - window.left;
+  } else if (std::abs(window.right - work_area.right) <= distance) {
+    dx = work_area.right - window.right;
+  }
+  if (std::abs(window.top - work_area.top) <= distance) {
+    dy = work_area.top - window.top;
+  } else if (std::abs(window.bottom - work_area.bottom) <= distance) {
+    dy = work_area.bottom - window.bottom;
+  }
+  return {window.left + dx, window.top + dy, window.right + dx, window.bottom + dy};
+}
+
+}  // namespace tavorin

@@ -1,0 +1,54 @@
+#pragma once
+// The canvas on a GDI device context, the GDI text measurer, and the GDI objects the peers
+// make from fonts, colours and bitmaps. Windows builds only.
+
+#include <windows.h>
+
+#include "platform/gui/bitmap.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/text_measurer.h"
+#include "platform/system/scoped_handle.h"
+
+namespace tavorin {
+
+/// The COLORREF of `color`, a system colour resolved now.
+COLORREF ColorRef(TColor color);
+/// A GDI font of `font`'s face, height, weight, underline and character set.
+ScopedFont CreateGdiFont(const Font& font);
+/// A DIB section holding `bitmap`'s pixels; std::runtime_error when GDI refuses.
+ScopedGdiBitmap CreateGdiBitmap(const Bitmap& bitmap);
+
+/// Paints on `dc`, which it borrows; the objects it selects are deselected when it ends.
+class GdiCanvas : public Canvas {
+ public:
+  explicit GdiCanvas(HDC dc);
+  ~GdiCanvas() override;
+  GdiCanvas(const GdiCanvas&) = delete;
+  GdiCanvas& operator=(const GdiCanvas&) = delete;
+
+  void SetBrushColor(TColor color) override { brush_ = color; }
+  TColor BrushColor() const override { return brush_; }
+  void SetPenColor(TColor color) override { pen_ = color; }
+  void SetFont(const Font& font) override;
+  void FillRect(const Rect& rect) override;
+  void Rectangle(const Rect& rect) override;
+  void TextRect(const Rect& rect, const std::string& text, TextAlignment alignment) override;
+  void PaintText(const Rect& rect, const std::string& text) override;
+  void DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) override;
+
+ private:
+  HDC dc_;
+  TColor brush_ = clWhite;
+  TColor pen_ = clBlack;
+  TColor font_color_ = clWindowText;
+  ScopedFont font_;
+  HGDIOBJ original_font_;
+};
+
+/// Measures on a screen-compatible device context, as DrawText lays the text out.
+class GdiTextMeasurer : public TextMeasurer {
+ public:
+  Size TextExtent(const Font& font, const std::string& text) override;
+};
+
+}  // namespace tavorin

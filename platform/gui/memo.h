@@ -1,0 +1,42 @@
+#pragma once
+// A multi-line text field; here only shown, not edited.
+
+#include <string>
+
+#include "platform/gui/string_list.h"
+#include "platform/gui/win_control.h"
+
+namespace tavorin {
+
+/// bsNone: no border; bsSingle: the sunken edge of a text field.
+enum TBorderStyle { bsNone, bsSingle };
+
+class Memo : public WinControl {
+ public:
+  Memo();
+
+  TBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TBorderStyle style);
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool on);
+  /// On (the default): long lines wrap at the right edge, with no horizontal scrolling.
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool on);
+  /// The lines of text.
+  StringList& Lines() { return lines_; }
+  const StringList& Lines() const { return lines_; }
+  /// The lines joined with CR LF.
+  std::string Text() const;
+
+ private:
+#ifdef _WIN32
+  std::unique_ptr<WindowPeer> CreatePeer() override;
+#endif
+
+  StringList lines_;
+  TBorderStyle border_style_ = bsSingle;
+  bool read_only_ = false;
+  bool word_wrap_ = true;
+};
+
+}  // namespace tavorin

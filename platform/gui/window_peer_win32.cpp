@@ -1,0 +1,263 @@
+#include "platform/gui/window_peer_win32.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstring>
+
+#include "platform/gui/event_exception.h"
+#include "platform/gui/gdi_canvas_win32.h"
+#include "platform/system/system_error_win32.h"
+
+namespace tavorin {
+namespace {
+
+constexpr char kPeerProperty[] = "TavorinPeer";
+constexpr UINT_PTR kSubclassId = 1;
+
+// BeginPaint and EndPaint in pairs, whatever the painting raises.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintScope() { EndPaint(window_, &paint_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC Dc() const { return dc_; }
+  const RECT& Area() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
+}  // namespace
+
+Win32Peer::~Win32Peer() {
+  if (!window_) return;
+  if (subclassed_) RemoveWindowSubclass(window_.Get(), &SubclassProc, kSubclassId);
+  RemovePropA(window_.Get(), kPeerProperty);
+  window_.Close();
+}
+
+Win32Peer* Win32Peer::FromWindow(HWND window) {
+  return window != nullptr ? static_cast<Win32Peer*>(GetPropA(window, kPeerProperty)) : nullptr;
+}
+
+HWND Win32Peer::ParentWindow(const WinControl& control) {
+  const WinControl* parent = control.Parent();
+  if (parent == nullptr || parent->Peer() == nullptr) return nullptr;
+  return static_cast<Win32Peer*>(parent->Peer())->Window();
+}
+
+void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DWORD style, DWORD ex_style,
+                                    HWND parent, const Rect& place) {
+  if (control_.Visible()) style |= WS_VISIBLE;
+  const bool own_class = std::strcmp(class_name, ContainerPeer::kClassName) == 0;
+  // The library's own window procedure takes the window at WM_NCCREATE already.
+  HWND window = CreateWindowExA(ex_style, class_name, text, style, place.left, place.top, place.Width(),
+                                place.Height(), parent, nullptr, GetModuleHandleA(nullptr), own_class ? this : nullptr);
+  if (window == nullptr) throw SystemError(GetLastError());
+  if (window_.Get() != window) window_.Set(window);
+  SetPropA(window_.Get(), kPeerProperty, this);
+  if (!own_class) subclassed_ = SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, 0) != FALSE;
+  ApplyFont();
+}
+
+void Win32Peer::Changed(ControlChange what) {
+  if (!window_) return;
+  switch (what) {
+    case ControlChange::kBounds: {
+      const Rect& bounds = control_.BoundsRect();
+      SetWindowPos(window_.Get(), nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    }
+    case ControlChange::kVisible:
+      ShowWindow(window_.Get(), control_.Visible() ? SW_SHOWNA : SW_HIDE);
+      break;
+    case ControlChange::kFont:
+      ApplyFont();
+      break;
+    case ControlChange::kColor:
+      brush_.Close();
+      InvalidateRect(window_.Get(), nullptr, TRUE);
+      break;
+    case ControlChange::kText:
+    case ControlChange::kContent:
+      break;
+  }
+}
+
+void Win32Peer::Invalidate(const Rect& rect) {
+  if (!window_) return;
+  const RECT area{rect.left, rect.top, rect.right, rect.bottom};
+  InvalidateRect(window_.Get(), &area, FALSE);
+}
+
+void Win32Peer::SetFocus() {
+  if (window_) ::SetFocus(window_.Get());
+}
+
+bool Win32Peer::Reflect(UINT message, WPARAM wparam, LPARAM /*lparam*/, LRESULT& result) {
+  switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX: {
+      // The control's own colour, also when the system would grey a read-only field.
+      auto dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, ColorRef(control_.GetFont().Color));
+      SetBkColor(dc, ColorRef(control_.Color()));
+      if (!brush_) brush_.Set(CreateSolidBrush(ColorRef(control_.Color())));
+      result = reinterpret_cast<LRESULT>(brush_.Get());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+LRESULT Win32Peer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SETFOCUS: {
+      const LRESULT result = Default(message, wparam, lparam);
+      control_.FocusGained();
+      return result;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT result = Default(message, wparam, lparam);
+      control_.FocusLost();
+      return result;
+    }
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+      if (lparam != 0) {
+        LRESULT result = 0;
+        Win32Peer* child = FromWindow(reinterpret_cast<HWND>(lparam));
+        if (child != nullptr && child != this && child->Reflect(message, wparam, lparam, result)) return result;
+      }
+      break;
+    case WM_NOTIFY: {
+      LRESULT result = 0;
+      Win32Peer* child = FromWindow(reinterpret_cast<NMHDR*>(lparam)->hwndFrom);
+      if (child != nullptr && child != this && child->Reflect(message, wparam, lparam, result)) return result;
+      break;
+    }
+    default:
+      break;
+  }
+  return Default(message, wparam, lparam);
+}
+
+LRESULT Win32Peer::Default(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (subclassed_) return DefSubclassProc(window_.Get(), message, wparam, lparam);
+  return DefWindowProcA(window_.Get(), message, wparam, lparam);
+}
+
+void Win32Peer::ApplyFont() {
+  if (!window_) return;
+  font_ = CreateGdiFont(control_.GetFont());
+  SendMessageA(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
+}
+
+LRESULT Win32Peer::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  try {
+    const LRESULT result = Handle(message, wparam, lparam);
+    if (message == WM_NCDESTROY) {
+      // The window is gone: the peer holds it no more.
+      RemovePropA(window_.Get(), kPeerProperty);
+      if (subclassed_) RemoveWindowSubclass(window_.Get(), &SubclassProc, kSubclassId);
+      subclassed_ = false;
+      window_.Take();
+    }
+    return result;
+  } catch (...) {
+    HandleEventException();
+    return 0;
+  }
+}
+
+LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* peer = static_cast<Win32Peer*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+    peer->window_.Set(window);
+  }
+  auto* peer = reinterpret_cast<Win32Peer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (peer == nullptr || peer->window_.Get() != window) return DefWindowProcA(window, message, wparam, lparam);
+  return peer->Dispatch(message, wparam, lparam);
+}
+
+LRESULT CALLBACK Win32Peer::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                         DWORD_PTR) {
+  Win32Peer* peer = FromWindow(window);
+  if (peer == nullptr) return DefSubclassProc(window, message, wparam, lparam);
+  return peer->Dispatch(message, wparam, lparam);
+}
+
+void ContainerPeer::RegisterClass() {
+  WNDCLASSA window_class{};
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = &Win32Peer::WindowProc;
+  window_class.hInstance = GetModuleHandleA(nullptr);
+  window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kClassName;
+  if (::RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw SystemError(GetLastError());
+  }
+}
+
+LRESULT ContainerPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT paints everything, in one pass
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_MOUSEMOVE:
+      if (!tracking_mouse_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_.Get(), 0};
+        tracking_mouse_ = TrackMouseEvent(&track) != FALSE;
+      }
+      control_.MouseMoved({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      return 0;
+    case WM_MOUSELEAVE:
+      tracking_mouse_ = false;
+      control_.MouseLeftWindow();
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      control_.MousePressed({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      return 0;
+    case WM_LBUTTONUP:
+      control_.MouseReleased({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      return 0;
+    default:
+      return Win32Peer::Handle(message, wparam, lparam);
+  }
+}
+
+void ContainerPeer::Paint() {
+  const PaintScope paint(window_.Get());
+  HDC dc = paint.Dc();
+  const RECT& area = paint.Area();
+  RECT client;
+  GetClientRect(window_.Get(), &client);
+  // Painted off screen first, so a label over a picture never flickers.
+  ScopedMemoryDc buffer(CreateCompatibleDC(dc));
+  ScopedGdiBitmap pixels(CreateCompatibleBitmap(dc, client.right, client.bottom));
+  if (buffer && pixels) {
+    HGDIOBJ old_bitmap = SelectObject(buffer.Get(), pixels.Get());
+    {
+      GdiCanvas canvas(buffer.Get());
+      control_.PaintWindow(canvas);
+    }
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.Get(), area.left,
+           area.top, SRCCOPY);
+    SelectObject(buffer.Get(), old_bitmap);
+  }
+}
+
+}  // namespace tavorin

@@ -1,0 +1,90 @@
+#pragma once
+// The Win32 side of a windowed control: its window, the messages that become the control's
+// input, and the changes of the control that the window follows. System controls (combo box,
+// button, edit, tab control) are subclassed; the library's own windows (forms, pages) use one
+// window class. No exception leaves a window procedure: each goes to HandleEventException.
+// Windows builds only.
+
+#include <windows.h>
+
+#include "platform/gui/win_control.h"
+#include "platform/system/scoped_handle.h"
+
+namespace tavorin {
+
+class Win32Peer : public WindowPeer {
+ public:
+  explicit Win32Peer(WinControl& control) : control_(control) {}
+  ~Win32Peer() override;
+  Win32Peer(const Win32Peer&) = delete;
+  Win32Peer& operator=(const Win32Peer&) = delete;
+
+  HWND Window() const { return window_.Get(); }
+  /// The control the window shows.
+  WinControl& Control() const { return control_; }
+  /// The peer of `window`; nullptr for a window of no peer.
+  static Win32Peer* FromWindow(HWND window);
+  /// The window of the control's parent; nullptr when it has none.
+  static HWND ParentWindow(const WinControl& control);
+
+  void Changed(ControlChange what) override;
+  void Invalidate(const Rect& rect) override;
+  void SetFocus() override;
+
+  /// A message that the parent window got for this one (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*);
+  /// true when it is answered in `result`.
+  virtual bool Reflect(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+
+ protected:
+  /// Creates the window at `place` in its parent; a `class_name` other than the library's own
+  /// is subclassed.
+  void CreateControlWindow(const char* class_name, const char* text, DWORD style, DWORD ex_style, HWND parent,
+                           const Rect& place);
+  /// The same at the control's place.
+  void CreateControlWindow(const char* class_name, const char* text, DWORD style, DWORD ex_style, HWND parent) {
+    CreateControlWindow(class_name, text, style, ex_style, parent, control_.BoundsRect());
+  }
+  /// One message of the window; the default forwards the focus and the children's
+  /// notifications, then does what the window's class does.
+  virtual LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  /// What the window's class does with the message.
+  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
+  /// Sends the control's font to the window.
+  void ApplyFont();
+
+  /// The window procedure of the library's own class.
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  WinControl& control_;
+  ScopedWindow window_;
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                       DWORD_PTR data);
+  LRESULT Dispatch(UINT message, WPARAM wparam, LPARAM lparam) noexcept;
+
+  bool subclassed_ = false;
+  ScopedFont font_;
+  ScopedBrush brush_;
+};
+
+/// The library's own window class: a form or a page, which paints its background and its
+/// windowless children and routes the mouse to them.
+class ContainerPeer : public Win32Peer {
+ public:
+  /// The window class's name.
+  static constexpr char kClassName[] = "TavorinWindow";
+  /// Registers the class once per process.
+  static void RegisterClass();
+
+  explicit ContainerPeer(WinControl& control) : Win32Peer(control) {}
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void Paint();
+  bool tracking_mouse_ = false;
+};
+
+}  // namespace tavorin
