@@ -2,10 +2,10 @@
 // resource script and the form take:
 //   draw_art OUTPUT_DIR
 // writes tavorin.ico (16, 24, 32, 48 px in 256 colours and 16, 24, 32, 48, 256 px in 32-bit
-// colour), tab_about.bmp, tab_schedule.bmp, glyph_save.bmp, glyph_remove.bmp (32 x 32, 32-bit
-// with alpha; fully transparent pixels are magenta, so a reader that keys on the bottom-left
-// pixel gets the same outline) and logo.ppm (115 x 75 on white, which make-art encodes as the
-// logo's JPEG). Every shape is given in a unit square, so one design serves every size; edges
+// colour, with transparency), tab_about.bmp, tab_schedule.bmp, glyph_save.bmp,
+// glyph_remove.bmp (32 x 32, 32-bit BI_RGB, on the system's usual button face, since buttons
+// and tabs show a bitmap as it is) and logo.ppm (115 x 75 on white, which make-art encodes as
+// the logo's JPEG). Every shape is given in a unit square, so one design serves every size; edges
 // are anti-aliased by 8 x 8 samples per pixel. The output depends on nothing but this file.
 #include <zlib.h>
 
@@ -31,6 +31,7 @@ constexpr Color kRed{0.86, 0.12, 0.12};
 constexpr Color kWhite{1, 1, 1};
 constexpr Color kSilver{0.75, 0.77, 0.80};
 constexpr Color kInk{0.13, 0.13, 0.15};
+constexpr Color kButtonFace{240 / 255.0, 240 / 255.0, 240 / 255.0};
 
 // Straight-alpha RGBA, channels 0..1, rows top-down.
 struct Image {
@@ -156,7 +157,6 @@ void DrawRemoveGlyph(Image& image) {
 // The maker's logo: the clock on a blue tile beside a band of a week's cells. Units are the
 // width (115 px), so the picture's height is 75/115 of a unit.
 void DrawLogo(Image& image) {
-  Fill(image, Box(0, 0, 1, 1), kWhite);
   Fill(image, RoundRect(0.02, 0.03, 0.6, 0.62, 0.08), kBlue);
   DrawClock(image, 0.31, 0.325, 0.24);
   constexpr int kRows = 7, kCols = 4;
@@ -182,9 +182,9 @@ uint8_t Byte(double channel) { return uint8_t(std::lround(std::clamp(channel, 0.
 
 bool Opaque(const std::array<double, 4>& p) { return p[3] >= 0.5; }
 
-// BGRA of one pixel; transparent pixels are magenta.
+// BGRA of one pixel, straight alpha.
 std::array<uint8_t, 4> Bgra(const std::array<double, 4>& p) {
-  if (Byte(p[3]) == 0) return {255, 0, 255, 0};
+  if (Byte(p[3]) == 0) return {0, 0, 0, 0};
   return {Byte(p[2]), Byte(p[1]), Byte(p[0]), Byte(p[3])};
 }
 
@@ -285,7 +285,6 @@ std::string Png(Image& image) {
     raw.push_back('\0');
     for (int x = 0; x < image.width; ++x) {
       auto bgra = Bgra(image.At(x, y));
-      if (bgra[3] == 0) bgra = {0, 0, 0, 0};
       for (int k : {2, 1, 0, 3}) raw.push_back(char(bgra[k]));
     }
   }
@@ -357,6 +356,14 @@ Image Drawn(int width, int height, void (*draw)(Image&)) {
   return image;
 }
 
+// The picture drawn over `background`, every pixel opaque.
+Image DrawnOn(Color background, int width, int height, void (*draw)(Image&)) {
+  Image image(width, height);
+  Fill(image, Box(0, 0, 1, 1), background);
+  draw(image);
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -384,10 +391,10 @@ int main(int argc, char** argv) {
   bool ok = Write(dir, "tavorin.ico", Ico(icon));
   for (Output out : {Output{"tab_about.bmp", DrawAboutTab}, Output{"tab_schedule.bmp", DrawScheduleTab},
                      Output{"glyph_save.bmp", DrawSaveGlyph}, Output{"glyph_remove.bmp", DrawRemoveGlyph}}) {
-    Image image = Drawn(32, 32, out.draw);
+    Image image = DrawnOn(kButtonFace, 32, 32, out.draw);
     ok = Write(dir, out.name, Bmp(image)) && ok;
   }
-  Image logo = Drawn(115, 75, DrawLogo);
+  Image logo = DrawnOn(kWhite, 115, 75, DrawLogo);
   ok = Write(dir, "logo.ppm", Ppm(logo)) && ok;
   return ok ? 0 : 1;
 }
