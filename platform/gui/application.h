@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/gui/component.h"
 #include "platform/gui/form.h"
@@ -33,11 +34,11 @@ class Application : public Component {
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title);
 
-  /// Constructs a T owned by the application into `reference`; the first becomes the main
-  /// form. An exception of T's constructor leaves `reference` as it was.
-  template <typename T>
-  void CreateForm(T*& reference) {
-    T& form = Create<T>(std::string());
+  /// Constructs a T of `args` owned by the application into `reference`; the first becomes
+  /// the main form. An exception of T's constructor leaves `reference` as it was.
+  template <typename T, typename... Args>
+  void CreateForm(T*& reference, Args&&... args) {
+    T& form = Create<T>(std::string(), std::forward<Args>(args)...);
     reference = &form;
     if (main_form_ == nullptr) main_form_ = &form;
   }

@@ -17,9 +17,9 @@ gui_wine=/usr/lib/wine/wine64
 gui_wineserver=/usr/lib/wine/wineserver
 
 gui_setup() {  # TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
-  local source_prefix=$1
-  GUI_WORK=$2
-  GUI_TOOL=$3
+  local source_prefix; source_prefix=$(realpath "$1")
+  GUI_WORK=$(realpath -m "$2")
+  GUI_TOOL=$(realpath "$3")
   rm -rf "$GUI_WORK"
   mkdir -p "$GUI_WORK"
   trap gui_cleanup EXIT
@@ -72,7 +72,7 @@ gui_drag() {
 
 gui_key() {
   local window=$1; shift
-  xdotool key --window "$window" "$@"
+  xdotool key --window "$window" "$@" 2>/dev/null  # without a window manager it warns of the input focus
 }
 
 gui_pixel() {  # W X Y

@@ -1,5 +1,6 @@
 // Acts on a top-level window found by its caption, from inside the Wine prefix where no window
 // manager does it: gui_window_tool close|restore|text|wait-gone CAPTION.
+// A message box is found before any other window of the same caption.
 //   close      posts WM_CLOSE, as the window's close button would
 //   restore    posts WM_SYSCOMMAND SC_RESTORE, as a click on a minimised taskbar button would
 //   text       prints the window's caption and its children's texts, one a line
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   }
   HWND window = nullptr;
   for (int i = 0; i < 50 && window == nullptr; ++i) {
-    window = FindWindowA(nullptr, caption);
+    window = FindWindowA("#32770", caption);
+    if (window == nullptr || command == "restore") window = FindWindowA(nullptr, caption);
     if (window == nullptr) Sleep(100);
   }
   if (window == nullptr) {
