@@ -40,7 +40,7 @@ class GridPixelCanvas : public Canvas {
   void SetPenColor(TColor) override {}
   void SetFont(const Font&) override {}
   void Rectangle(const Rect&) override { ADD_FAILURE() << "Rectangle"; }
-  void DrawText(const Rect&, const std::string&) override { ADD_FAILURE() << "DrawText"; }
+  void PaintText(const Rect&, const std::string&) override { ADD_FAILURE() << "PaintText"; }
   void DrawBitmap(const Bitmap&, Point, const Rect&) override { ADD_FAILURE() << "DrawBitmap"; }
 
   TColor Pixel(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
