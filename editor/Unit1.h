@@ -6,7 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/gui/combo_box.h"
+#include "platform/gui/form.h"
+#include "platform/gui/grid_types.h"
+#include "platform/gui/string_grid.h"
 #include "platform/gui/string_list.h"
 #include "common/schedule_store.h"
 
@@ -35,17 +40,28 @@ inline constexpr int kScheduleRows = store::kDaysPerWeek + 1;
 /// One flag per half hour and row, [column][row]; 0 allowed, anything else forbidden.
 using WeeklySchedule = std::array<std::array<int32_t, kScheduleRows>, store::kSlotsPerDay>;
 
-class TForm1 {
+class TForm1 : public Form {
  public:
-  /// Every flag of Schedule allowed; nothing read, nothing listed.
+  /// Creates StringGrid1 and ComboBox1, owned and named but not yet placed, binds the grid's
+  /// handlers and sets every flag of Schedule allowed; nothing is read, nothing listed.
   explicit TForm1(EditorEnvironment& env);
-  ~TForm1();
-  TForm1(const TForm1&) = delete;
-  TForm1& operator=(const TForm1&) = delete;
+  ~TForm1() override;
 
   // Schedule grid (schedule_grid.cpp).
+  /// Paints one cell: the header in the button face with the hour over even columns, a data
+  /// cell red when its flag is nonzero, white when it is 0. Changes no flag.
+  void StringGrid1DrawCell(Component& Sender, int32_t ACol, int32_t ARow, const Rect& Rect, TGridDrawState State);
+  /// Parks the selection on the top-left header cell.
+  void StringGrid1Exit(Component& Sender);
+  /// Flips the flag of each cell that the user's action brought into the selection: 1 becomes
+  /// 0, every other value 1.
+  void StringGrid1SelectCells(Component& Sender, const std::vector<GridCoord>& cells);
   /// Every flag of Schedule 0, header row included; the grid is not touched.
   void ResetScheduleData();
+  /// Rows 1 to 7 of Schedule 0 and their cells blank, then the selection parked.
+  void ClearScheduleGrid();
+  /// Sets the data cells' texts from Schedule ("X" forbidden, "" allowed), so they repaint.
+  void ShowSchedule();
 
   // Schedule load, save and removal (user_schedule.cpp). An empty account name does nothing;
   // a RegistryError passes to the caller.
@@ -65,6 +81,8 @@ class TForm1 {
   /// True when the user who runs the editor is in "Administrators", directly or indirectly.
   bool IsUserAdministrator();
 
+  StringGrid& StringGrid1;
+  ComboBox& ComboBox1;
   WeeklySchedule Schedule;
 
  private:
