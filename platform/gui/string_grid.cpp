@@ -86,9 +86,4 @@ void StringGrid::PaintCells(Canvas& canvas, const GridModel::Cells& cells) {
   });
 }
 
-#ifndef _WIN32
-// Natively a grid has no window; tests paint it through PaintInvalidCells and PaintArea.
-std::unique_ptr<WindowPeer> StringGrid::CreatePeer() { return nullptr; }
-#endif
-
 }  // namespace tavorin

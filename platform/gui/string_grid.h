@@ -74,7 +74,9 @@ class StringGrid : public WinControl {
   void FocusChanged(bool focused) override;
 
  private:
+#ifdef _WIN32
   std::unique_ptr<WindowPeer> CreatePeer() override;
+#endif
   /// Passes the cells marked in the model to the window and the reported ones to OnSelectCells.
   void Settle(const GridModel::Cells& brought_in);
   void PaintCells(Canvas& canvas, const GridModel::Cells& cells);
