@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/service_support/fake_environment.h"
+#include "service/log_file.h"
 #include "common/schedule_store.h"
 
 namespace {
@@ -67,6 +68,6 @@ int main() {
   std::printf("heap in use   after tick 1000: %zu bytes, after tick %d: %zu bytes, growth %lld\n", first.heap_bytes,
               kTicks, last.heap_bytes, static_cast<long long>(last.heap_bytes) - static_cast<long long>(first.heap_bytes));
   std::printf("descriptors   after tick 1000: %ld, after tick %d: %ld\n", first.descriptors, kTicks, last.descriptors);
-  std::printf("log file: %ju bytes\n", static_cast<uintmax_t>(std::filesystem::file_size(module.AppPath + "debug_tavorin.log")));
+  std::printf("log file: %ju bytes\n", static_cast<uintmax_t>(std::filesystem::file_size(module.AppPath + kLogFileName)));
   return 0;
 }

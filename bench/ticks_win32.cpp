@@ -15,14 +15,19 @@
 #include <vector>
 
 #include "service/Unit1.h"
+#include "service/log_file.h"
 #include "common/schedule_store.h"
 #include "platform/system/scoped_handle.h"
 #include "service/service_environment_win32.h"
-#include "tests/wine/stand_in_accounts.h"
+#include "tests/support/registry_writes_win32.h"
+#include "tests/stand-ins/netapi32/stand_in_accounts.h"
 
 namespace {
 
 using tavorin::ScopedRegistryKey;
+using tavorin::test::CreateKeyForTest;
+using tavorin::test::SetDwordValue;
+using tavorin::test::SetStringValue;
 
 constexpr int kTicks = 1000;
 constexpr int kFirstSample = 100;
@@ -33,36 +38,20 @@ struct Account {
 };
 constexpr Account kAccounts[] = {{"Dora", '1'}, {"Emil", '0'}};
 
-/// Creates (or opens) HKLM\`path` in the given view for writing.
-ScopedRegistryKey CreateKey(const std::string& path, REGSAM view) {
-  ScopedRegistryKey key;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE | view, nullptr,
-                      key.Receive(), nullptr) != ERROR_SUCCESS) {
-    key.Close();
-  }
-  return key;
-}
-
-bool SetString(HKEY key, const char* name, const std::string& text) {
-  return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                        static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
-}
-
 bool WriteStore(const std::string& log_folder) {
   // The store's paths are anchored at the root key; RegCreateKeyEx wants them relative.
-  ScopedRegistryKey base = CreateKey(tavorin::store::kBaseKey + 1, KEY_WOW64_32KEY);
-  const DWORD level = 3;
-  if (!base || RegSetValueExA(base.Get(), tavorin::store::kDebugValue, 0, REG_DWORD,
-                              reinterpret_cast<const BYTE*>(&level), sizeof(level)) != ERROR_SUCCESS ||
-      !SetString(base.Get(), tavorin::store::kPathValue, log_folder)) {
+  ScopedRegistryKey base = CreateKeyForTest(HKEY_LOCAL_MACHINE, tavorin::store::kBaseKey + 1, KEY_WOW64_32KEY);
+  if (!base || SetDwordValue(base.Get(), tavorin::store::kDebugValue, 3) != ERROR_SUCCESS ||
+      SetStringValue(base.Get(), tavorin::store::kPathValue, log_folder) != ERROR_SUCCESS) {
     return false;
   }
   for (const Account& account : kAccounts) {
-    ScopedRegistryKey schedule = CreateKey(tavorin::store::AccountKey(account.name).substr(1), KEY_WOW64_32KEY);
+    ScopedRegistryKey schedule =
+        CreateKeyForTest(HKEY_LOCAL_MACHINE, tavorin::store::AccountKey(account.name).substr(1), KEY_WOW64_32KEY);
     if (!schedule) return false;
     for (int day = 1; day <= tavorin::store::kDaysPerWeek; ++day) {
       const std::string rule(tavorin::store::kSlotsPerDay, account.rule_character);
-      if (!SetString(schedule.Get(), tavorin::store::DayValueName(day).c_str(), rule)) return false;
+      if (SetStringValue(schedule.Get(), tavorin::store::DayValueName(day).c_str(), rule) != ERROR_SUCCESS) return false;
     }
   }
   return true;
@@ -148,7 +137,7 @@ int main() {
   if (temp_length == 0 || temp_length >= MAX_PATH) return 1;
   const std::string log_folder = std::string(temp) + "tavorin-ticks-bench\\";
   CreateDirectoryA(log_folder.c_str(), nullptr);
-  const std::string log_path = log_folder + "debug_tavorin.log";
+  const std::string log_path = log_folder + tavorin::kLogFileName;
   DeleteFileA(log_path.c_str());
   if (!WriteStore(log_folder)) {
     std::fprintf(stderr, "cannot write the store\n");

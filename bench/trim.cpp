@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/service_support/fake_environment.h"
+#include "service/log_file.h"
 
 namespace fs = std::filesystem;
 
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   const std::string self = fs::canonical("/proc/self/exe").string();
   const fs::path source = folder / "source.log";
-  const fs::path log = folder / "debug_tavorin.log";
+  const fs::path log = folder / tavorin::kLogFileName;
   const std::string tail_out = (folder / "tail.out").string();
 
   std::printf("median of %d runs each; peak = the child's peak resident size\n", kRuns);

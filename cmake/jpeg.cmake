@@ -1,7 +1,9 @@
 # libjpeg-turbo, built by tools/setup as a static library for each architecture into
 # build/jpeg/ARCH: the imported target tavorin_jpeg.
-if(WIN32)
-  set(TAVORIN_JPEG_DIR ${PROJECT_SOURCE_DIR}/build/jpeg/${TAVORIN_ARCH})
+if(WIN32 AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
+  set(TAVORIN_JPEG_DIR ${PROJECT_SOURCE_DIR}/build/jpeg/i686)
+elseif(WIN32)
+  set(TAVORIN_JPEG_DIR ${PROJECT_SOURCE_DIR}/build/jpeg/x86_64)
 else()
   set(TAVORIN_JPEG_DIR ${PROJECT_SOURCE_DIR}/build/jpeg/native)
 endif()

@@ -30,7 +30,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace tavorin;
   // The system outlives the application object, which destroys the window as it ends.
   Win32Registry registry;
-  SystemAccountApi accounts;
+  Win32AccountApi accounts;
   ApplicationMessages messages;
   Win32FileSystem files;
   Win32VersionInfo versions;

@@ -17,6 +17,7 @@ ServiceSettings TavorinSettings() {
 }  // namespace
 
 TTavorin::TTavorin(ServiceEnvironment& env) : ServiceModule(TavorinSettings()), env_(env) {
+  Tavorin = this;
   Timer1.SetInterval(2000);
   Timer1.SetOnTimer([this] {
     std::lock_guard lock(events_lock_);

@@ -65,6 +65,7 @@ class TTavorin : public ServiceModule {
   void AppendLinesToFile(std::deque<std::string>& lines, const std::string& name);
   /// Cuts the log file back once it has reached its size limit.
   void TrimLog();
+  /// Cuts AppPath + name back once it has reached its size limit.
   void TrimLogFile(const std::string& name);
   /// True when the message gate `n` (1 = gate nonzero, 2, 3 or 4) is open at the current level.
   bool GateOpen(int n) const;
@@ -72,6 +73,7 @@ class TTavorin : public ServiceModule {
   // Settings load (settings_load.cpp).
   /// Rebuilds the settings from the store; a RegistryError passes to the caller.
   void LoadConfiguration();
+  /// Empties the restricted accounts and their day lists.
   void ClearRestrictions();
 
   // Process owners (process_owners.cpp).
@@ -113,7 +115,7 @@ class TTavorin : public ServiceModule {
   std::mutex events_lock_;
 };
 
-/// The one module of a run of the program, set by the program entry.
+/// The one module of a run of the program: the one constructed last, until it is destroyed.
 extern TTavorin* Tavorin;
 
 }  // namespace tavorin

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "service/Unit1.h"
+#include "service/log_file.h"
 #include "platform/system/clock.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/file_system.h"
@@ -10,8 +11,6 @@
 
 namespace tavorin {
 namespace {
-
-constexpr char kLogFileName[] = "debug_tavorin.log";
 
 // While flushes fail (a missing folder, a locked file) or ticks keep failing before their
 // flush, the buffer would grow without end; the newest lines are the ones worth keeping.

@@ -10,7 +10,6 @@
 #include "platform/system/message_box_win32.h"
 #include "service/service_environment_win32.h"
 #include "platform/service/service_host_win32.h"
-#include "platform/system/timer_win32.h"
 
 namespace tavorin {
 namespace {
@@ -19,13 +18,7 @@ void RunServiceApplication() {
   Win32ServiceEnvironment system;
   ServiceApplication application;
   application.SetTitle("Tavorin service");
-  // Declared after the application, so that the timer's window goes before the module.
-  std::unique_ptr<Win32TimerDriver> timer_window;
-  Tavorin = nullptr;
-  auto module = std::make_unique<TTavorin>(system.env);
-  timer_window = std::make_unique<Win32TimerDriver>(module->Timer1);
-  Tavorin = module.get();
-  application.AddModule(std::move(module));
+  application.AddModule(std::make_unique<TTavorin>(system.env));
   application.Run();
 }
 

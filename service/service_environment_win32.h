@@ -21,12 +21,12 @@ struct Win32ServiceEnvironment {
   Win32ServiceEnvironment& operator=(const Win32ServiceEnvironment&) = delete;
 
   Win32Registry registry;
-  SystemClock clock;
-  UserLocale locale;
+  Win32Clock clock;
+  Win32UserLocale locale;
   Win32FileSystem files;
-  SystemProcessApi processes;
-  SystemAccountApi accounts;
-  SystemPowerApi power;
+  Win32ProcessApi processes;
+  Win32AccountApi accounts;
+  Win32PowerApi power;
   ServiceEnvironment env{registry, clock, locale, files, processes, accounts, power};
 };
 

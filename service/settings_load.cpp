@@ -21,7 +21,7 @@ void TTavorin::LoadConfiguration() {
       registry->CloseKey();
     } else {
       DebugLevel = 1;
-      if (GateOpen(kGateNonzero)) LogLine(std::string("ERROR:Unable to read debug level from ") + store::kBaseKey);
+      if (GateOpen(1)) LogLine(std::string("ERROR:Unable to read debug level from ") + store::kBaseKey);
     }
 
     if (registry->OpenKeyReadOnly(store::kBaseKey) && registry->ValueExists(store::kPathValue)) {
@@ -30,7 +30,7 @@ void TTavorin::LoadConfiguration() {
       registry->CloseKey();
     } else {
       AppPath.clear();
-      if (GateOpen(kGateNonzero)) {
+      if (GateOpen(1)) {
         LogLine(std::string("ERROR:Unable to read application path from ") + store::kBaseKey);
       }
     }

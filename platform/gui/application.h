@@ -15,6 +15,7 @@ namespace tavorin {
 class ApplicationWindow {
  public:
   virtual ~ApplicationWindow() = default;
+  /// Sets the window's text.
   virtual void SetTitle(const std::string& title) = 0;
 };
 
@@ -32,6 +33,7 @@ class Application : public Component {
   void Initialize();
   /// The text of the application's window and the caption of every box it shows.
   const std::string& Title() const { return title_; }
+  /// Sets the title.
   void SetTitle(std::string title);
 
   /// Constructs a T of `args` owned by the application into `reference`; the first becomes
@@ -42,6 +44,7 @@ class Application : public Component {
     reference = &form;
     if (main_form_ == nullptr) main_form_ = &form;
   }
+  /// The first form created; nullptr before.
   Form* MainForm() const { return main_form_; }
 
   /// Shows the main form as the program's start asks (minimised and not activated with show

@@ -38,6 +38,12 @@ class Win32ApplicationWindow : public ApplicationWindow {
   ~Win32ApplicationWindow() override { application_window = nullptr; }
 
   void SetTitle(const std::string& title) override { SetWindowTextA(window_.Get(), title.c_str()); }
+  /// The taskbar button shows the icon resource `resource_id`.
+  void SetIcon(int resource_id) {
+    icon_.Set(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resource_id), IMAGE_ICON,
+                                            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0)));
+    SendMessageA(window_.Get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Get()));
+  }
 
   HWND Window() const { return window_.Get(); }
   /// The main form waits for the restore of a minimised start.
@@ -79,6 +85,7 @@ class Win32ApplicationWindow : public ApplicationWindow {
   }
 
   ScopedWindow window_;
+  ScopedIcon icon_;
 };
 
 GdiTextMeasurer text_measurer;
@@ -130,9 +137,11 @@ void Application::Initialize() {
 
 void Application::Run() {
   if (main_form_ == nullptr) return;
+  if (!window_) Initialize();
   main_form_->SetOnClosed([] { PostQuitMessage(0); });
   main_form_->CreateHandle();
   auto* window = static_cast<Win32ApplicationWindow*>(window_.get());
+  if (main_form_->IconResource() != 0) window->SetIcon(main_form_->IconResource());
   const int show_command = StartShowCommand();
   if (show_command == SW_SHOWMINNOACTIVE || show_command == SW_SHOWMINIMIZED || show_command == SW_MINIMIZE) {
     Win32ApplicationWindow::pending_show = main_form_;

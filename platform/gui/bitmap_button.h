@@ -12,16 +12,21 @@ class BitmapButton : public WinControl {
  public:
   BitmapButton();
 
+  /// The text beside the glyph.
   const std::string& Caption() const { return caption_; }
+  /// Sets the text.
   void SetCaption(std::string caption);
   /// The picture left of the caption; an empty bitmap for none.
   const Bitmap& Glyph() const { return glyph_; }
+  /// Sets the glyph (32 x 32 pixels in the editor).
   void SetGlyph(Bitmap glyph);
   /// The form's default button: Enter clicks it while it shows and no other button has the
   /// focus.
   bool Default() const { return default_; }
+  /// Makes it the default button or not.
   void SetDefault(bool on);
 
+  /// Runs when the button is clicked.
   NotifyEvent OnClick;
   /// Input method: the button was clicked (mouse, Space, or Enter through the form).
   void Click();

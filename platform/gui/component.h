@@ -23,7 +23,9 @@ class Component {
   /// Destroys the owned components, the last created first.
   virtual ~Component();
 
+  /// The name the form gives it, e.g. "ComboBox1".
   const std::string& Name() const { return name_; }
+  /// Renames it.
   void SetName(std::string name) { name_ = std::move(name); }
   /// The component that destroys this one; nullptr for none.
   Component* Owner() const { return owner_; }

@@ -36,38 +36,55 @@ class Control : public Component {
   /// Leaves its parent.
   ~Control() override;
 
+  /// The place's left edge in the parent's client coordinates.
   int Left() const { return bounds_.left; }
+  /// The place's top edge in the parent's client coordinates.
   int Top() const { return bounds_.top; }
+  /// The width in pixels.
   int Width() const { return bounds_.Width(); }
+  /// The height in pixels.
   int Height() const { return bounds_.Height(); }
   /// The place in the parent's client coordinates.
   const Rect& BoundsRect() const { return bounds_; }
   /// (0, 0, Width, Height).
   Rect ClientRect() const { return {0, 0, Width(), Height()}; }
+  /// Moves and resizes the control; a windowless one is repainted at both places.
   void SetBounds(int left, int top, int width, int height);
   /// Resizes the control, keeping its place.
   void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
+  /// Whether the control itself is shown.
   bool Visible() const { return visible_; }
+  /// Shows or hides the control.
   void SetVisible(bool visible);
   /// Visible, and so is every parent up to the form.
   bool Showing() const;
 
+  /// The windowed control it lies on; nullptr for none.
   WinControl* Parent() const { return parent_; }
   /// Places the control on `parent` (nullptr: on none), after the controls already there.
   void SetParent(WinControl* parent);
 
   /// The control's own font, or its parent's while it has none of its own.
   const Font& GetFont() const;
+  /// Gives the control a font of its own.
   void SetFont(const Font& font);
+  /// The background colour.
   TColor Color() const { return color_; }
+  /// Sets the background colour.
   void SetColor(TColor color);
 
+  /// How the control follows its parent's size.
   TAlign Align() const { return align_; }
+  /// Sets the alignment; the parent places its aligned children again.
   void SetAlign(TAlign align);
+  /// While on, an aligned control keeps its margins from the parent's edges.
   bool AlignWithMargins() const { return align_with_margins_; }
+  /// Switches the margins of an aligned control on or off.
   void SetAlignWithMargins(bool on);
+  /// The margins kept while AlignWithMargins is on.
   const tavorin::Margins& GetMargins() const { return margins_; }
+  /// Sets the margins.
   void SetMargins(const tavorin::Margins& margins);
 
   /// True for a control with a window of its own.
@@ -77,9 +94,11 @@ class Control : public Component {
   /// Asks the parent's window to repaint this control's place.
   void Invalidate();
 
-  /// Mouse input of a windowless control, from its parent.
+  /// Mouse input of a windowless control, from its parent: the mouse came over it.
   virtual void MouseEntered() {}
+  /// The mouse left the control.
   virtual void MouseLeft() {}
+  /// A press and release of the left button on the control.
   virtual void Clicked() {}
 
  protected:

@@ -17,6 +17,18 @@ std::string Measurable(const std::string& text) {
   return text.empty() || text.back() == '\n' ? text + " " : text;
 }
 
+// A bitmap's pixels are a 32-bpp top-down DIB as they are.
+BITMAPINFO DibInfo(const Bitmap& bitmap) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = bitmap.Width();
+  info.bmiHeader.biHeight = -bitmap.Height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 }  // namespace
 
 COLORREF ColorRef(TColor color) {
@@ -34,13 +46,7 @@ ScopedFont CreateGdiFont(const Font& font) {
 }
 
 ScopedGdiBitmap CreateGdiBitmap(const Bitmap& bitmap) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = bitmap.Width();
-  info.bmiHeader.biHeight = -bitmap.Height();  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = DibInfo(bitmap);
   void* bits = nullptr;
   ScopedGdiBitmap gdi_bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!gdi_bitmap || bits == nullptr) throw std::runtime_error("Cannot create bitmap");
@@ -97,13 +103,7 @@ void GdiCanvas::PaintText(const Rect& rect, const std::string& text) {
 
 void GdiCanvas::DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) {
   if (bitmap.Pixels() == nullptr) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = bitmap.Width();
-  info.bmiHeader.biHeight = -bitmap.Height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = DibInfo(bitmap);
   const int saved = SaveDC(dc_);
   IntersectClipRect(dc_, clip.left, clip.top, clip.right, clip.bottom);
   StretchDIBits(dc_, at.x, at.y, bitmap.Width(), bitmap.Height(), 0, 0, bitmap.Width(), bitmap.Height(),

@@ -21,7 +21,9 @@ ScopedGdiBitmap CreateGdiBitmap(const Bitmap& bitmap);
 /// Paints on `dc`, which it borrows; the objects it selects are deselected when it ends.
 class GdiCanvas : public Canvas {
  public:
+  /// Paints on `dc` in the library's default font.
   explicit GdiCanvas(HDC dc);
+  /// Selects the device context's original font again.
   ~GdiCanvas() override;
   GdiCanvas(const GdiCanvas&) = delete;
   GdiCanvas& operator=(const GdiCanvas&) = delete;

@@ -11,12 +11,15 @@ namespace tavorin {
 
 class ImageList : public Component {
  public:
+  /// The images' width in pixels.
   int Width() const { return width_; }
+  /// The images' height in pixels.
   int Height() const { return height_; }
   /// The size of every image; set it while the list is empty.
   void SetSize(int width, int height);
   /// Appends `image`; returns its index. std::invalid_argument when its size is not the list's.
   int Add(Bitmap image);
+  /// How many images the list holds.
   int Count() const { return static_cast<int>(images_.size()); }
   /// The image at `index`, from 0 to Count() - 1.
   const Bitmap& operator[](int index) const { return images_.at(static_cast<size_t>(index)); }

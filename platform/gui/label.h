@@ -9,21 +9,28 @@ namespace tavorin {
 
 class Label : public Control {
  public:
+  /// The text shown.
   const std::string& Caption() const { return caption_; }
   /// Sets the text; a line feed starts a new line, a trailing one included.
   void SetCaption(std::string caption);
   /// While on (the default), the label takes the size of its caption in its font.
   bool AutoSize() const { return auto_size_; }
+  /// Switches auto-size on (fitting the caption now) or off.
   void SetAutoSize(bool on);
   /// While on (the default), the label paints only its text; off, it fills its place with its
   /// colour first.
   bool Transparent() const { return transparent_; }
+  /// Switches transparency on or off.
   void SetTransparent(bool on);
 
+  /// Runs on a click of the label.
   NotifyEvent OnClick;
+  /// Runs when the mouse comes over the label.
   NotifyEvent OnMouseEnter;
+  /// Runs when the mouse leaves the label.
   NotifyEvent OnMouseLeave;
 
+  /// Paints the caption in the label's font and font colour at its place.
   void Paint(Canvas& canvas) override;
   void MouseEntered() override;
   void MouseLeft() override;

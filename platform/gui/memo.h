@@ -15,15 +15,21 @@ class Memo : public WinControl {
  public:
   Memo();
 
+  /// With or without the sunken edge.
   TBorderStyle BorderStyle() const { return border_style_; }
+  /// Sets the border; before the window is created.
   void SetBorderStyle(TBorderStyle style);
+  /// While on, the user cannot change the text.
   bool ReadOnly() const { return read_only_; }
+  /// Switches read-only on or off.
   void SetReadOnly(bool on);
   /// On (the default): long lines wrap at the right edge, with no horizontal scrolling.
   bool WordWrap() const { return word_wrap_; }
+  /// Switches the wrapping; before the window is created.
   void SetWordWrap(bool on);
   /// The lines of text.
   StringList& Lines() { return lines_; }
+  /// The lines, read only.
   const StringList& Lines() const { return lines_; }
   /// The lines joined with CR LF.
   std::string Text() const;

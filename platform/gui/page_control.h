@@ -16,10 +16,13 @@ class TabSheet : public WinControl {
  public:
   TabSheet();
 
+  /// The text of its tab.
   const std::string& Caption() const { return caption_; }
+  /// Sets the tab's text.
   void SetCaption(std::string caption);
   /// The picture of its tab in the page control's image list; -1 for none.
   int ImageIndex() const { return image_index_; }
+  /// Sets the tab's picture.
   void SetImageIndex(int index);
   /// The page control it is a page of.
   tavorin::PageControl* PageControl() const;
@@ -42,13 +45,17 @@ class PageControl : public WinControl {
  public:
   PageControl();
 
+  /// Tabs or flat buttons.
   TTabStyle Style() const { return style_; }
+  /// Sets the tabs' style; before the window is created.
   void SetStyle(TTabStyle style);
   /// While on, the tab under the mouse is highlighted.
   bool HotTrack() const { return hot_track_; }
+  /// Switches hot tracking; before the window is created.
   void SetHotTrack(bool on);
   /// The tabs' pictures; nullptr for none.
   ImageList* Images() const { return images_; }
+  /// Sets the tabs' pictures; the list must outlive the page control.
   void SetImages(ImageList* images);
 
   /// The pages in the order of their tabs.
@@ -57,6 +64,7 @@ class PageControl : public WinControl {
   TabSheet* ActivePage() const { return active_page_; }
   /// Brings `page` to the front; the focus on a control of the page left goes to the new one.
   void SetActivePage(TabSheet* page);
+  /// The index of the page in front; -1 for none.
   int ActivePageIndex() const;
 
   /// Where the pages lie: the client area less the tab row.

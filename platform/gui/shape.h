@@ -9,11 +9,17 @@ enum TShapeType { stRectangle, stSquare };
 
 class Shape : public Control {
  public:
+  /// The figure.
   TShapeType ShapeType() const { return shape_; }
+  /// Sets the figure.
   void SetShape(TShapeType shape);
+  /// The fill colour; clWhite by default.
   TColor BrushColor() const { return brush_; }
+  /// Sets the fill colour.
   void SetBrushColor(TColor color);
+  /// The outline colour; clBlack by default.
   TColor PenColor() const { return pen_; }
+  /// Sets the outline colour.
   void SetPenColor(TColor color);
 
   /// A square is the largest that fits, centred in the control's place.

@@ -33,10 +33,13 @@ class WinControl : public Control {
   /// The controls placed on this one, back to front.
   const std::vector<Control*>& Controls() const { return controls_; }
 
+  /// Its place in its siblings' tab order, from 0.
   int TabOrder() const { return tab_order_; }
+  /// Sets the place in the tab order.
   void SetTabOrder(int tab_order) { tab_order_ = tab_order; }
   /// Whether Tab stops at this control.
   bool TabStop() const { return tab_stop_; }
+  /// Makes Tab stop at the control, or pass it.
   void SetTabStop(bool tab_stop) { tab_stop_ = tab_stop; }
 
   /// True while the control's window holds the keyboard focus.
@@ -78,14 +81,17 @@ class WinControl : public Control {
   void MouseMoved(Point point);
   /// The mouse left the window.
   void MouseLeftWindow();
-  /// The left button went down or up at `point`; a press and release on the same windowless
-  /// child clicks it.
+  /// The left button went down at `point`; a press and release on the same windowless child
+  /// clicks it.
   void MousePressed(Point point);
+  /// The left button went up at `point`.
   void MouseReleased(Point point);
 
   /// Creates the windows of this control and of its windowed descendants.
   void CreateHandle();
+  /// True once the control has its window.
   bool HandleAllocated() const { return peer_ != nullptr; }
+  /// The window's peer; nullptr without a window.
   WindowPeer* Peer() const { return peer_.get(); }
 
  protected:

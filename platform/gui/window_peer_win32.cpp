@@ -3,8 +3,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <cstring>
-
 #include "platform/gui/event_exception.h"
 #include "platform/gui/gdi_canvas_win32.h"
 #include "platform/system/system_error_win32.h"
@@ -53,7 +51,9 @@ HWND Win32Peer::ParentWindow(const WinControl& control) {
 void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DWORD style, DWORD ex_style,
                                     HWND parent, const Rect& place) {
   if (control_.Visible()) style |= WS_VISIBLE;
-  const bool own_class = std::strcmp(class_name, ContainerPeer::kClassName) == 0;
+  WNDCLASSA registered{};
+  const bool own_class = GetClassInfoA(GetModuleHandleA(nullptr), class_name, &registered) != FALSE &&
+                         registered.lpfnWndProc == &WindowProc;
   // The library's own window procedure takes the window at WM_NCCREATE already.
   HWND window = CreateWindowExA(ex_style, class_name, text, style, place.left, place.top, place.Width(),
                                 place.Height(), parent, nullptr, GetModuleHandleA(nullptr), own_class ? this : nullptr);

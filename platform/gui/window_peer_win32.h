@@ -36,8 +36,8 @@ class Win32Peer : public WindowPeer {
   virtual bool Reflect(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 
  protected:
-  /// Creates the window at `place` in its parent; a `class_name` other than the library's own
-  /// is subclassed.
+  /// Creates the window at `place` in its parent. A class whose window procedure is WindowProc
+  /// calls Handle directly; any other (a system control) is subclassed.
   void CreateControlWindow(const char* class_name, const char* text, DWORD style, DWORD ex_style, HWND parent,
                            const Rect& place);
   /// The same at the control's place.
@@ -52,7 +52,8 @@ class Win32Peer : public WindowPeer {
   /// Sends the control's font to the window.
   void ApplyFont();
 
-  /// The window procedure of the library's own class.
+  /// The window procedure of the library's own classes; register a class with it to have
+  /// its windows' messages reach Handle.
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
   WinControl& control_;

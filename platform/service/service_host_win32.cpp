@@ -9,7 +9,7 @@
 
 #include "platform/system/caught_exception.h"
 #include "platform/service/event_log_win32.h"
-#include "platform/system/message_box_win32.h"
+#include "platform/system/exception_router_win32.h"
 #include "platform/system/name_compare.h"
 #include "platform/system/program_win32.h"
 #include "platform/system/system_error_win32.h"

@@ -86,6 +86,7 @@ class ServiceModule {
   virtual void ServiceExecute() = 0;
   /// Leaves `stopped` true to have the service thread told to terminate.
   virtual void ServiceStop(bool& stopped) = 0;
+  /// Runs instead of ServiceStop when the system shuts down.
   virtual void ServiceShutdown() = 0;
   virtual void ServiceDestroy() {}
   /// The control callback that the host registers when the service starts.

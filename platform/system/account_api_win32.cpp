@@ -34,13 +34,13 @@ std::string Narrow(LPCWSTR wide) {
 
 }  // namespace
 
-uint32_t SystemAccountApi::SetLogonHours(const std::u16string& account, const LogonHours& hours) {
+uint32_t Win32AccountApi::SetLogonHours(const std::u16string& account, const LogonHours& hours) {
   LogonHours bitmap = hours;  // the record wants a writable pointer
   USER_INFO_1020 record{UNITS_PER_WEEK, bitmap.data()};
   return NetUserSetInfo(nullptr, Wide(account), 1020, reinterpret_cast<LPBYTE>(&record), nullptr);
 }
 
-uint32_t SystemAccountApi::EnumUsers(uint32_t& resume_handle, std::vector<UserAccount>& accounts) {
+uint32_t Win32AccountApi::EnumUsers(uint32_t& resume_handle, std::vector<UserAccount>& accounts) {
   ScopedNetApiBuffer buffer;
   DWORD read = 0;
   DWORD total = 0;
@@ -56,7 +56,7 @@ uint32_t SystemAccountApi::EnumUsers(uint32_t& resume_handle, std::vector<UserAc
   return status;
 }
 
-uint32_t SystemAccountApi::GetLocalGroups(const std::u16string& account, std::vector<std::string>& groups) {
+uint32_t Win32AccountApi::GetLocalGroups(const std::u16string& account, std::vector<std::string>& groups) {
   ScopedNetApiBuffer buffer;
   DWORD read = 0;
   DWORD total = 0;
@@ -70,7 +70,7 @@ uint32_t SystemAccountApi::GetLocalGroups(const std::u16string& account, std::ve
   return status;
 }
 
-bool SystemAccountApi::CurrentUserName(std::string& name) {
+bool Win32AccountApi::CurrentUserName(std::string& name) {
   char buffer[kUserNameBytes] = {};
   DWORD size = kUserNameBytes;
   if (!GetUserNameA(buffer, &size)) return false;

@@ -4,7 +4,7 @@
 namespace tavorin {
 
 /// The system's NetAPI account functions and GetUserNameA.
-class SystemAccountApi : public AccountApi {
+class Win32AccountApi : public AccountApi {
  public:
   uint32_t SetLogonHours(const std::u16string& account, const LogonHours& hours) override;
   uint32_t EnumUsers(uint32_t& resume_handle, std::vector<UserAccount>& accounts) override;

@@ -21,6 +21,7 @@ struct LocalTime {
 class Clock {
  public:
   virtual ~Clock() = default;
+  /// The local date and time now.
   virtual LocalTime Now() = 0;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tavorin {
 
-LocalTime SystemClock::Now() {
+LocalTime Win32Clock::Now() {
   SYSTEMTIME st;
   GetLocalTime(&st);
   return LocalTime{st.wYear, st.wMonth, st.wDay, st.wDayOfWeek, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};

@@ -4,7 +4,7 @@
 namespace tavorin {
 
 /// GetLocalTime.
-class SystemClock : public Clock {
+class Win32Clock : public Clock {
  public:
   LocalTime Now() override;
 };

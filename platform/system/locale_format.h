@@ -25,6 +25,7 @@ struct LocaleFormat {
 class LocaleSource {
  public:
   virtual ~LocaleSource() = default;
+  /// The date and time formats of the locale in force.
   virtual const LocaleFormat& Format() = 0;
 };
 

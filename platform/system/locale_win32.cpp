@@ -19,7 +19,7 @@ char FirstChar(LCTYPE type, char fallback) {
 
 }  // namespace
 
-UserLocale::UserLocale() {
+Win32UserLocale::Win32UserLocale() {
   LocaleFormat& f = format_;
   f.short_date = Info(LOCALE_SSHORTDATE, f.short_date);
   f.date_separator = FirstChar(LOCALE_SDATE, f.date_separator);

@@ -5,9 +5,9 @@ namespace tavorin {
 
 /// The user's default locale (GetLocaleInfoA, LOCALE_USER_DEFAULT), read once at construction,
 /// as the class library reads its format settings once at the program's start.
-class UserLocale : public LocaleSource {
+class Win32UserLocale : public LocaleSource {
  public:
-  UserLocale();
+  Win32UserLocale();
   const LocaleFormat& Format() override { return format_; }
 
  private:

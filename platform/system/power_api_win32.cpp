@@ -30,7 +30,7 @@ class SystemShutdownToken : public ShutdownToken {
 
 }  // namespace
 
-std::unique_ptr<ShutdownToken> SystemPowerApi::OpenOwnToken() {
+std::unique_ptr<ShutdownToken> Win32PowerApi::OpenOwnToken() {
   ScopedKernelHandle token;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
                         token.Receive())) {
@@ -39,7 +39,7 @@ std::unique_ptr<ShutdownToken> SystemPowerApi::OpenOwnToken() {
   return std::make_unique<SystemShutdownToken>(std::move(token));
 }
 
-void SystemPowerApi::PowerOff() {
+void Win32PowerApi::PowerOff() {
   ExitWindowsEx(EWX_POWEROFF | EWX_FORCE, SHTDN_REASON_FLAG_PLANNED);
 }
 

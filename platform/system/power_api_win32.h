@@ -4,7 +4,7 @@
 namespace tavorin {
 
 /// The own process's token and ExitWindowsEx of the running system.
-class SystemPowerApi : public PowerApi {
+class Win32PowerApi : public PowerApi {
  public:
   std::unique_ptr<ShutdownToken> OpenOwnToken() override;
   void PowerOff() override;

@@ -20,7 +20,7 @@ ProcessOwner Failed(OwnerFailure failure) { return ProcessOwner{failure, {}}; }
 
 }  // namespace
 
-bool SystemProcessApi::EnumProcesses(size_t capacity, std::vector<uint32_t>& ids) {
+bool Win32ProcessApi::EnumProcesses(size_t capacity, std::vector<uint32_t>& ids) {
   std::vector<DWORD> buffer(capacity);
   DWORD bytes = 0;
   if (!K32EnumProcesses(buffer.data(), static_cast<DWORD>(capacity * sizeof(DWORD)), &bytes)) {
@@ -30,7 +30,7 @@ bool SystemProcessApi::EnumProcesses(size_t capacity, std::vector<uint32_t>& ids
   return true;
 }
 
-ProcessOwner SystemProcessApi::QueryOwner(uint32_t process_id) {
+ProcessOwner Win32ProcessApi::QueryOwner(uint32_t process_id) {
   ScopedKernelHandle process(
       OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process_id));
   if (!process) return Failed(OwnerFailure::kOpenProcess);

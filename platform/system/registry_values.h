@@ -18,7 +18,9 @@ int32_t IntegerFromData(const std::string& name, RegistryType type, const std::s
 /// whatever its type; the caller handles that before asking.)
 std::string StringFromData(const std::string& name, RegistryType type, const std::string& data);
 
+/// "Invalid data type for '<name>'".
 RegistryError InvalidDataType(const std::string& name);
+/// "Failed to get data for '<name>'".
 RegistryError FailedToGetData(const std::string& name);
 RegistryError FailedToSetData(const std::string& name);
 

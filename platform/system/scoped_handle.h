@@ -121,6 +121,14 @@ struct IconTraits {
   static void Close(Handle h) { DestroyIcon(h); }
 };
 
+/// Memory the system allocated for the caller with LocalAlloc (FORMAT_MESSAGE_ALLOCATE_BUFFER).
+struct LocalMemoryTraits {
+  using Handle = HLOCAL;
+  static Handle Null() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { LocalFree(h); }
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedServiceHandle = ScopedHandle<ServiceHandleTraits>;
@@ -133,5 +141,6 @@ using ScopedPen = ScopedHandle<GdiObjectTraits<HPEN>>;
 using ScopedGdiBitmap = ScopedHandle<GdiObjectTraits<HBITMAP>>;
 using ScopedIcon = ScopedHandle<IconTraits>;
 using ScopedMemoryDc = ScopedHandle<MemoryDcTraits>;
+using ScopedLocalMemory = ScopedHandle<LocalMemoryTraits>;
 
 }  // namespace tavorin

@@ -1,14 +1,15 @@
 #include "platform/system/system_error_win32.h"
 
+#include "platform/system/scoped_handle.h"
+
 namespace tavorin {
 
 std::string SystemErrorText(DWORD code) {
-  char* buffer = nullptr;
+  ScopedLocalMemory buffer;
   const DWORD length = FormatMessageA(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-      reinterpret_cast<char*>(&buffer), 0, nullptr);
-  std::string text(buffer != nullptr ? buffer : "", length);
-  LocalFree(buffer);
+      reinterpret_cast<char*>(buffer.Receive()), 0, nullptr);
+  std::string text(buffer ? static_cast<const char*>(buffer.Get()) : "", buffer ? length : 0);
   while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
 }

@@ -4,6 +4,10 @@
 
 namespace tavorin {
 
+Timer::Timer() : driver_(MakeSystemTimerDriver(*this)) {}
+
+Timer::~Timer() = default;
+
 void Timer::SetEnabled(bool enabled) {
   if (enabled == enabled_.load()) return;
   Apply(enabled);
@@ -16,9 +20,10 @@ void Timer::SetInterval(uint32_t milliseconds) {
   if (enabled_.load()) Apply(true);
 }
 
-void Timer::SetDriver(TimerDriver* driver) {
-  if (TimerDriver* old = driver_.exchange(driver)) old->Apply(false, interval_.load());
-  if (driver != nullptr && enabled_.load()) Apply(true);
+void Timer::SetDriver(std::unique_ptr<TimerDriver> driver) {
+  if (driver_) driver_->Apply(false, interval_.load());
+  driver_ = std::move(driver);
+  if (driver_ && enabled_.load()) Apply(true);
 }
 
 void Timer::Tick() {
@@ -26,8 +31,7 @@ void Timer::Tick() {
 }
 
 void Timer::Apply(bool enabled) {
-  TimerDriver* driver = driver_.load();
-  if (driver != nullptr && !driver->Apply(enabled, interval_.load())) {
+  if (driver_ && !driver_->Apply(enabled, interval_.load())) {
     throw std::runtime_error("Not enough timers available");
   }
 }

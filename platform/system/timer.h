@@ -1,10 +1,12 @@
 #pragma once
 // A periodic timer component: its settings and its tick, portable. What makes it tick is
-// its driver: the system's timer on Windows (timer_win32.h), the test itself natively.
+// the driver it owns: the system's timer on Windows (timer_win32.h); natively there is none,
+// and the tests call Tick themselves.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace tavorin {
 
@@ -16,8 +18,20 @@ class TimerDriver {
   virtual bool Apply(bool enabled, uint32_t interval) = 0;
 };
 
+class Timer;
+
+/// The system's driver for `timer`, made on the calling thread, whose message loop then runs
+/// the ticks; null where the build has none. Throws when the system refuses one.
+std::unique_ptr<TimerDriver> MakeSystemTimerDriver(Timer& timer);
+
 class Timer {
  public:
+  /// Off, 1000 ms, with the system's driver (MakeSystemTimerDriver).
+  Timer();
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
   /// Switches the ticks on or off, from any thread; throws std::runtime_error "Not enough
   /// timers available" when the driver refuses.
   void SetEnabled(bool enabled);
@@ -27,9 +41,9 @@ class Timer {
   uint32_t Interval() const { return interval_.load(); }
   /// The tick; set it before the timer is switched on.
   void SetOnTimer(std::function<void()> on_timer) { on_timer_ = std::move(on_timer); }
-  /// Attaches the driver (nullptr detaches it); while none is attached, switching only
-  /// changes the setting.
-  void SetDriver(TimerDriver* driver);
+  /// Replaces the driver (nullptr: none), before other threads use the timer; without one,
+  /// switching only changes the setting.
+  void SetDriver(std::unique_ptr<TimerDriver> driver);
   /// One tick: runs the event when the timer is on; its exceptions pass to the caller.
   void Tick();
 
@@ -38,7 +52,7 @@ class Timer {
 
   std::atomic<bool> enabled_{false};
   std::atomic<uint32_t> interval_{1000};
-  std::atomic<TimerDriver*> driver_{nullptr};
+  std::unique_ptr<TimerDriver> driver_;
   std::function<void()> on_timer_;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/system/timer_win32.h"
 
 #include "platform/system/system_error_win32.h"
-#include "platform/system/message_box_win32.h"
+#include "platform/system/exception_router_win32.h"
 
 namespace tavorin {
 namespace {
@@ -29,13 +29,11 @@ Win32TimerDriver::Win32TimerDriver(Timer& timer) : timer_(timer) {
                               nullptr));
   if (!window_) throw SystemError(GetLastError());
   SetWindowLongPtrA(window_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  timer_.SetDriver(this);
 }
 
-Win32TimerDriver::~Win32TimerDriver() {
-  timer_.SetDriver(nullptr);
-  SetWindowLongPtrA(window_.Get(), GWLP_USERDATA, 0);
-}
+Win32TimerDriver::~Win32TimerDriver() { SetWindowLongPtrA(window_.Get(), GWLP_USERDATA, 0); }
+
+std::unique_ptr<TimerDriver> MakeSystemTimerDriver(Timer& timer) { return std::make_unique<Win32TimerDriver>(timer); }
 
 bool Win32TimerDriver::Apply(bool enabled, uint32_t interval) {
   // Sent, not posted: the caller learns whether the system gave a timer.

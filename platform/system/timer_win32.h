@@ -12,10 +12,9 @@ namespace tavorin {
 
 class Win32TimerDriver : public TimerDriver {
  public:
-  /// Creates the window on the calling thread and attaches itself to `timer`; throws
-  /// SystemError when the window cannot be made.
+  /// Creates the window on the calling thread; throws SystemError when it cannot be made.
   explicit Win32TimerDriver(Timer& timer);
-  /// Detaches itself; call on the creating thread.
+  /// Destroys the window, and with it the system's timer; call on the creating thread.
   ~Win32TimerDriver() override;
   Win32TimerDriver(const Win32TimerDriver&) = delete;
   Win32TimerDriver& operator=(const Win32TimerDriver&) = delete;

@@ -3,8 +3,7 @@
 # the standard error of the prefix's services (the event log under Wine) in a file.
 
 set -euo pipefail
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-env"
 store_key='HKLM\Software\Wow6432Node\Brelmik\Tavorin'
 service_key='HKLM\System\CurrentControlSet\Services\Tavorin'
 service_win='C:\Program Files\Tavorin Test\tavorin_service.exe'
@@ -67,8 +66,8 @@ wait_until() {
 service_process_runs() {
   local p
   for p in /proc/[0-9]*; do
-    if tr '\0' ' ' <"$p/cmdline" 2>/dev/null | grep -q 'tavorin_service\.exe' &&
-       tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+    if tr '\0' ' ' 2>/dev/null <"$p/cmdline" | grep -q 'tavorin_service\.exe' &&
+       tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
       return 0
     fi
   done

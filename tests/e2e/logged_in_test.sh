@@ -19,6 +19,9 @@ wait_until 25 log_has "Shutting down computer" || fail "no power-off in the log"
 requested_within=$((SECONDS - started))
 wait_until 30 no_prefix_process || fail "processes outlived the power-off:"$'\n'"$(prefix_processes)"
 ended_within=$((SECONDS - started))
+# Read the log before anything else runs in the prefix: the next program started there boots
+# it again, which starts the service again.
+messages=$(log_messages | sed -n '/^Checking user:/,$p' | sed -E 's/day=[0-9]+ position\[[0-9]+\]/day=D position[S]/')
 logon_hours_are "$user" "$blocked_hours" || fail "logon hours: $(logon_hours "$user")"
 
 # ExitWindowsEx returns before Wine ends the prefix, so the first tick goes on with its
@@ -31,7 +34,6 @@ User account successfully blocked: $user
 Shutting down computer"
 reload="Reading times for user: $user"
 for day in 1 2 3 4 5 6 7; do reload+=$'\n'"Time $day : $(printf '1%.0s' {1..48})"; done
-messages=$(log_messages | sed -n '/^Checking user:/,$p' | sed -E 's/day=[0-9]+ position\[[0-9]+\]/day=D position[S]/')
 head -n 6 <<<"$messages" | diff <(echo "$expected") - >&2 || fail "the pass logged other lines"
 after=$(tail -n +7 <<<"$messages")
 count=0

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/service_support/fake_environment.h"
+#include "service/log_file.h"
 #include "service/log_trim.h"
 
 namespace tavorin::test {
@@ -148,9 +149,9 @@ TEST_F(DebugLogTest, EmptyAppPathUsesTheWorkingFolder) {
   module.AppPath.clear();
   module.LogLines = {"a"};
   module.FlushLog();
-  WriteFileBytes("debug_tavorin.log", LogOfSize(kLogSizeLimit + 10, "\r\n"));
+  WriteFileBytes(kLogFileName, LogOfSize(kLogSizeLimit + 10, "\r\n"));
   module.TrimLog();
-  const uintmax_t size = fs::file_size("debug_tavorin.log");
+  const uintmax_t size = fs::file_size(kLogFileName);
   fs::current_path(previous);
   EXPECT_LT(size, static_cast<uintmax_t>(kLogSizeLimit));
 }

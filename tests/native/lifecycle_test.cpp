@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "tests/service_support/fake_environment.h"
+#include "service/log_file.h"
 #include "tests/service_support/fake_service_host.h"
 #include "common/schedule_store.h"
 
@@ -22,7 +23,6 @@ const std::vector<std::string> kAllStarted = {"Service started", "Service stoppe
 /// The store as a run needs it: the level, the log folder and no restricted account.
 void WriteStore(MemoryRegistry& registry, const TempDir& dir, int32_t level) {
   registry.SetDword(kBase, store::kDebugValue, static_cast<uint32_t>(level));
-  // The load appends a backslash, so natively the log is named "\debug_tavorin.log".
   registry.SetString(kBase, store::kPathValue, dir.AsAppPath());
   registry.CreateKey(store::kRestrictionsKey);
 }
@@ -38,15 +38,18 @@ std::vector<std::string> LifeCycleMessages(const TTavorin& module) {
 
 class LifecycleTest : public ServiceTest {
  protected:
-  LifecycleTest() { module.Timer1.SetDriver(&timer); }
-  ~LifecycleTest() override { module.Timer1.SetDriver(nullptr); }
+  LifecycleTest() {
+    auto driver = std::make_unique<FakeTimerDriver>();
+    timer = driver.get();
+    module.Timer1.SetDriver(std::move(driver));
+  }
 
   void RunService(std::vector<uint32_t> requests) {
     port.requests.assign(requests.begin(), requests.end());
     runner.Run();
   }
 
-  FakeTimerDriver timer;
+  FakeTimerDriver* timer;  // owned by module.Timer1
   FakeServicePort port;
   ServiceThreadRunner runner{module, port};
 };
@@ -97,7 +100,7 @@ TEST_F(LifecycleTest, TimerTicksOnlyWhileExecuteRuns) {
   };
   RunService({});
   EXPECT_FALSE(module.Timer1.Enabled());
-  EXPECT_EQ(timer.calls, (std::vector<FakeTimerDriver::Call>{{true, 2000}, {false, 2000}}));
+  EXPECT_EQ(timer->calls, (std::vector<FakeTimerDriver::Call>{{true, 2000}, {false, 2000}}));
   module.Timer1.Tick();  // a tick that was due as the timer went off does nothing
   EXPECT_EQ(module.TickCount, 1);
 }
@@ -128,7 +131,7 @@ TEST_F(LifecycleTest, AtLevelZeroStopDropsTheBufferAndShutdownKeepsIt) {
     };
     run.Run();
     EXPECT_EQ(module.LogLines.size(), request == kControlStop ? 0u : 1u) << request;
-    EXPECT_FALSE(std::filesystem::exists(module.AppPath + "debug_tavorin.log")) << request;
+    EXPECT_FALSE(std::filesystem::exists(module.AppPath + kLogFileName)) << request;
     module.LogLines.clear();
   }
 }
@@ -136,7 +139,7 @@ TEST_F(LifecycleTest, AtLevelZeroStopDropsTheBufferAndShutdownKeepsIt) {
 TEST_F(LifecycleTest, StopCutsTheLogBack) {
   WriteStore(fakes.registry, dir, 3);
   module.LoadConfiguration();
-  const std::string path = module.AppPath + "debug_tavorin.log";
+  const std::string path = module.AppPath + kLogFileName;
   std::string big;
   while (big.size() < 1048576 + 4096) big += "[ old ] " + std::string(90, 'x') + "\r\n";
   WriteFileBytes(path, big);
@@ -150,13 +153,13 @@ TEST_F(LifecycleTest, WrongTypeOfDebugFailsTheStartBeforeTheTimer) {
   fakes.registry.SetString(kBase, store::kDebugValue, "3");
   RunService({kControlStop});
   EXPECT_EQ(port.errors, std::vector<std::string>{"Service failed on start: Invalid data type for 'Debug'"});
-  EXPECT_TRUE(timer.calls.empty());
+  EXPECT_TRUE(timer->calls.empty());
   EXPECT_EQ(port.States(), std::vector<ServiceState>{ServiceState::kStartPending});
 }
 
 TEST_F(LifecycleTest, RefusedTimerFailsTheExecute) {
   WriteStore(fakes.registry, dir, 3);
-  timer.refuses = true;
+  timer->refuses = true;
   RunService({kControlStop});
   EXPECT_EQ(port.errors, std::vector<std::string>{"Service failed on execute: Not enough timers available"});
   EXPECT_FALSE(module.Timer1.Enabled());
@@ -165,7 +168,8 @@ TEST_F(LifecycleTest, RefusedTimerFailsTheExecute) {
 TEST_F(LifecycleTest, ControlHandlerHandsTheCodeToTheModuleInTavorin) {
   WriteStore(fakes.registry, dir, 3);
   EXPECT_EQ(module.GetControlHandler(), &TTavorin::ControlHandler);
-  TTavorin::ControlHandler(kControlStop);  // no module yet: nothing happens
+  Tavorin = nullptr;
+  TTavorin::ControlHandler(kControlStop);  // no module in Tavorin: nothing happens
   Tavorin = &module;
   port.on_idle = [] { TTavorin::ControlHandler(kControlStop); };
   RunService({});

@@ -16,7 +16,7 @@ TEST(LogGates, OpenByLevelOverMinusFourToFour) {
       {2, true, true, false, false},   {3, true, true, true, false},  {4, true, true, true, true},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(GateOpenAt(row.level, kGateNonzero), row.nonzero) << row.level;
+    EXPECT_EQ(GateOpenAt(row.level, 1), row.nonzero) << row.level;
     EXPECT_EQ(GateOpenAt(row.level, 2), row.g2) << row.level;
     EXPECT_EQ(GateOpenAt(row.level, 3), row.g3) << row.level;
     EXPECT_EQ(GateOpenAt(row.level, 4), row.g4) << row.level;

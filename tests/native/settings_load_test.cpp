@@ -136,6 +136,8 @@ TEST_F(SettingsLoadTest, DebugIsReadAsSigned32Bits) {
   }
 }
 
+// A folder ending in '/' gets a backslash on Windows; the native build takes '/' for one, so
+// that case is checked under Wine.
 TEST_F(SettingsLoadTest, PathGetsOneTrailingBackslash) {
   struct Row {
     RegistryType type;
@@ -149,7 +151,6 @@ TEST_F(SettingsLoadTest, PathGetsOneTrailingBackslash) {
       {RegistryType::kString, std::string("\0", 1), "\\"},
       {RegistryType::kString, "", "\\"},                       // a value without data
       {RegistryType::kDword, "", "\\"},                        // without data, whatever its type
-      {RegistryType::kString, std::string("C:/Tavorin/\0", 12), "C:/Tavorin/\\"},
       {RegistryType::kString, "C:\\NoNul", "C:\\NoNul\\"},
       {RegistryType::kString, std::string("C:\\Log\0\\tail\0", 13), "C:\\Log\\"},  // up to the first NUL
       {RegistryType::kExpandString, std::string("%SystemRoot%\\Tavorin\0", 21), "%SystemRoot%\\Tavorin\\"},

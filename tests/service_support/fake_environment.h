@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "service/Unit1.h"
+#include "service/log_file.h"
 #include "tests/support/fake_accounts.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_file_system.h"
@@ -35,7 +36,7 @@ inline std::vector<std::string> BufferedMessages(const TTavorin& module) {
 /// first, then those still buffered.
 inline std::vector<std::string> LoggedMessages(const TTavorin& module) {
   std::vector<std::string> messages;
-  const std::string file = ReadFileBytes(module.AppPath + "debug_tavorin.log");
+  const std::string file = ReadFileBytes(module.AppPath + kLogFileName);
   for (size_t start = 0; start < file.size();) {
     size_t end = file.find("\r\n", start);
     if (end == std::string::npos) end = file.size();
@@ -61,7 +62,7 @@ struct FakeEnvironment {
 struct ModuleOnFakes {
   ModuleOnFakes() { module.AppPath = dir.AsAppPath(); }
 
-  std::string LogPath() const { return dir.AsAppPath() + "debug_tavorin.log"; }
+  std::string LogPath() const { return dir.AsAppPath() + kLogFileName; }
   std::vector<std::string> LoggedMessages() const { return test::LoggedMessages(module); }
   std::vector<std::string> BufferedMessages() const { return test::BufferedMessages(module); }
 

@@ -5,7 +5,7 @@
 
 #include "platform/system/account_api_win32.h"
 #include "tests/service_support/fake_environment.h"
-#include "tests/wine/stand_in_accounts.h"
+#include "tests/stand-ins/netapi32/stand_in_accounts.h"
 
 namespace tavorin::test {
 namespace {
@@ -16,7 +16,7 @@ class AccountControlWin32Test : public ::testing::Test {
 
   StandInAccounts accounts;
   FakeEnvironment fakes;
-  SystemAccountApi system_accounts;
+  Win32AccountApi system_accounts;
   ServiceEnvironment env{fakes.registry, fakes.clock,     fakes.locale, fakes.files,
                          fakes.processes, system_accounts, fakes.power};
   TTavorin module{env};

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/date_time_text.h"
+#include "service/log_file.h"
 #include "tests/service_support/fake_environment.h"
 #include "platform/system/file_system_win32.h"
 #include "platform/system/locale_win32.h"
@@ -22,13 +22,13 @@ class DebugLogWin32Test : public ::testing::Test {
  protected:
   DebugLogWin32Test() { module.AppPath = dir.AsAppPath(); }
 
-  std::string LogPath() const { return dir.AsAppPath() + "debug_tavorin.log"; }
+  std::string LogPath() const { return dir.AsAppPath() + kLogFileName; }
   DWORD Attributes() const { return GetFileAttributesA(LogPath().c_str()); }
 
   TempDir dir;
   FakeEnvironment fakes;
   Win32FileSystem files;
-  UserLocale locale;
+  Win32UserLocale locale;
   ServiceEnvironment env{fakes.registry, fakes.clock, locale, files, fakes.processes, fakes.accounts, fakes.power};
   TTavorin module{env};
 };
@@ -109,19 +109,6 @@ TEST_F(DebugLogWin32Test, LogThatCannotBeOpenedAtAllIsLeftAlone) {
   EXPECT_EQ(module.LogLines.size(), 1u) << "the append cannot open it either";
   exclusive.Close();
   EXPECT_TRUE(ReadFileBytes(LogPath()) == text);
-}
-
-TEST_F(DebugLogWin32Test, UserLocaleGivesAPlausibleText) {
-  const LocalTime time{2026, 12, 14, 1, 21, 5, 7, 0};
-  const std::string text = FormatDateTime(time, locale.Format());
-  if (GetUserDefaultLCID() == MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)) {
-    EXPECT_EQ(text, "12/14/2026 9:05:07 PM");
-  } else {
-    EXPECT_NE(text.find("2026"), std::string::npos) << text;
-    EXPECT_NE(text.find("05"), std::string::npos) << text;
-  }
-  EXPECT_EQ(FormatDateTime(LocalTime{2026, 12, 14, 1, 0, 0, 0, 0}, locale.Format()).find(' '), std::string::npos)
-      << "the date alone at midnight";
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 #   gui_wait_exit PID [SECONDS]      waits until PID ends; fails after SECONDS (20)
 # No window manager runs: a window is closed with gui_tool close, not with Alt+F4.
 
-gui_wine=/usr/lib/wine/wine64
-gui_wineserver=/usr/lib/wine/wineserver
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-env"
 
 gui_setup() {  # TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
   local source_prefix; source_prefix=$(realpath "$1")
@@ -39,13 +38,13 @@ gui_setup() {  # TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
 }
 
 gui_cleanup() {
-  "$gui_wineserver" -k 2>/dev/null || true
+  "$wineserver" -k 2>/dev/null || true
   [ -z "${GUI_XVFB_PID:-}" ] || kill "$GUI_XVFB_PID" 2>/dev/null || true
   rm -rf "$GUI_WORK/prefix"
 }
 
 gui_start() {
-  "$gui_wine" "$@" >>"$GUI_WORK/program.out" 2>&1 &
+  "$wine" "$@" >>"$GUI_WORK/program.out" 2>&1 &
   GUI_PID=$!
 }
 
@@ -89,7 +88,7 @@ gui_size() {
   echo "${WIDTH}x${HEIGHT}"
 }
 
-gui_tool() { "$gui_wine" "$GUI_TOOL" "$@" 2>>"$GUI_WORK/program.out" | tr -d '\r'; }
+gui_tool() { "$wine" "$GUI_TOOL" "$@" 2>>"$GUI_WORK/program.out" | tr -d '\r'; }
 
 gui_wait_exit() {  # PID [SECONDS]
   local tries=$(( ${2:-20} * 5 ))

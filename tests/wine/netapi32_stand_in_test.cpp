@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/wine/stand_in_accounts.h"
+#include "tests/stand-ins/netapi32/stand_in_accounts.h"
 
 namespace tavorin::test {
 namespace {

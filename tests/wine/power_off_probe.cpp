@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   tavorin::test::FakeEnvironment fakes;
-  tavorin::SystemPowerApi power;
+  tavorin::Win32PowerApi power;
   tavorin::ServiceEnvironment env{fakes.registry, fakes.clock,    fakes.locale, fakes.files,
                                   fakes.processes, fakes.accounts, power};
   tavorin::TTavorin module(env);

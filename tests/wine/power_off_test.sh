@@ -5,14 +5,14 @@
 #   power_off_test.sh PROBE.exe TEST_PREFIX WORK_DIR
 set -euo pipefail
 probe=$1 source_prefix=$2 work=$3
-wine=/usr/lib/wine/wine64
+source "$(dirname "$0")/../../tools/wine-env"
 rm -rf "$work"
 mkdir -p "$work"
 # Hard links: Wine replaces the registry files by renaming and never writes the installed files.
 cp -al "$source_prefix" "$work/prefix"
 for hive in "$work"/prefix/*.reg; do cp --remove-destination "$source_prefix/${hive##*/}" "$hive"; done
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work/prefix"' EXIT
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work/prefix"' EXIT
 windows_work="Z:${work//\//\\}\\"
 
 "$wine" cmd /c "echo up> ${windows_work}sentinel.txt & ping -n 60 127.0.0.1" >/dev/null 2>&1 &

@@ -16,8 +16,8 @@ std::string CurrentUser() {
   return GetUserNameA(name, &size) ? name : "";
 }
 
-TEST(SystemProcessApi, ListsTheRunningProcessesWithinTheCapacity) {
-  SystemProcessApi api;
+TEST(Win32ProcessApi, ListsTheRunningProcessesWithinTheCapacity) {
+  Win32ProcessApi api;
   std::vector<uint32_t> ids;
   ASSERT_TRUE(api.EnumProcesses(1024, ids));
   EXPECT_NE(std::find(ids.begin(), ids.end(), GetCurrentProcessId()), ids.end());
@@ -28,8 +28,8 @@ TEST(SystemProcessApi, ListsTheRunningProcessesWithinTheCapacity) {
   EXPECT_EQ(first_one.size(), 1u);
 }
 
-TEST(SystemProcessApi, TheOwnProcessBelongsToTheUserWithoutDomain) {
-  SystemProcessApi api;
+TEST(Win32ProcessApi, TheOwnProcessBelongsToTheUserWithoutDomain) {
+  Win32ProcessApi api;
   const ProcessOwner owner = api.QueryOwner(GetCurrentProcessId());
   EXPECT_EQ(owner.failure, OwnerFailure::kNone);
   ASSERT_FALSE(CurrentUser().empty());
@@ -37,8 +37,8 @@ TEST(SystemProcessApi, TheOwnProcessBelongsToTheUserWithoutDomain) {
   EXPECT_EQ(owner.name.find('\\'), std::string::npos);
 }
 
-TEST(SystemProcessApi, AnIdOfNoProcessCannotBeOpened) {
-  SystemProcessApi api;
+TEST(Win32ProcessApi, AnIdOfNoProcessCannotBeOpened) {
+  Win32ProcessApi api;
   std::vector<uint32_t> ids;
   ASSERT_TRUE(api.EnumProcesses(1024, ids));
   const uint32_t unused = 0x7FFFFFF0;
@@ -50,7 +50,7 @@ TEST(SystemProcessApi, AnIdOfNoProcessCannotBeOpened) {
 
 TEST(CollectLoggedOnUsersWin32, FindsTheUserOwningThePrefixProcessesOnce) {
   FakeEnvironment fakes;
-  SystemProcessApi processes;
+  Win32ProcessApi processes;
   ServiceEnvironment env{fakes.registry, fakes.clock,    fakes.locale, fakes.files,
                          processes,      fakes.accounts, fakes.power};
   TTavorin module(env);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/registry_error_of.h"
+#include "tests/support/registry_writes_win32.h"
 #include "platform/system/scoped_handle.h"
 
 namespace tavorin {
@@ -23,9 +24,8 @@ class Win32RegistryTest : public ::testing::Test {
                   std::to_string(GetTickCount64()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()),
         path_("\\" + relative_ + "\\") {
-    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, relative_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
-                              nullptr, key_.Receive(), nullptr),
-              ERROR_SUCCESS);
+    key_ = test::CreateKeyForTest(HKEY_LOCAL_MACHINE, relative_, KEY_WOW64_32KEY);
+    EXPECT_TRUE(key_);
   }
 
   ~Win32RegistryTest() override {
@@ -38,17 +38,13 @@ class Win32RegistryTest : public ::testing::Test {
   }
 
   void SetRaw(HKEY key, const char* name, DWORD type, const std::string& data) {
-    ASSERT_EQ(RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
-                             static_cast<DWORD>(data.size())),
-              ERROR_SUCCESS);
+    ASSERT_EQ(test::SetRawValue(key, name, type, data), ERROR_SUCCESS);
   }
   void SetRaw(const char* name, DWORD type, const std::string& data) { SetRaw(key_.Get(), name, type, data); }
 
   ScopedRegistryKey CreateSubkey(const std::string& name) {
-    ScopedRegistryKey subkey;
-    EXPECT_EQ(RegCreateKeyExA(key_.Get(), name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, subkey.Receive(),
-                              nullptr),
-              ERROR_SUCCESS);
+    ScopedRegistryKey subkey = test::CreateKeyForTest(key_.Get(), name);
+    EXPECT_TRUE(subkey);
     return subkey;
   }
 

@@ -8,6 +8,7 @@
 #include "tests/service_support/fake_environment.h"
 #include "platform/system/registry_win32.h"
 #include "platform/system/scoped_handle.h"
+#include "tests/support/registry_writes_win32.h"
 
 namespace tavorin::test {
 namespace {
@@ -22,9 +23,8 @@ class SettingsLoadWin32Test : public ::testing::Test {
     store_was_there_ = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStore, 0, KEY_READ | KEY_WOW64_32KEY,
                                      existing.Receive()) == ERROR_SUCCESS;
     if (!store_was_there_) {
-      EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kStore, 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr,
-                                base_.Receive(), nullptr),
-                ERROR_SUCCESS);
+      base_ = CreateKeyForTest(HKEY_LOCAL_MACHINE, kStore, KEY_WOW64_32KEY);
+      EXPECT_TRUE(base_);
     }
   }
   ~SettingsLoadWin32Test() override {
@@ -39,15 +39,9 @@ class SettingsLoadWin32Test : public ::testing::Test {
   }
 
   void Set(const std::string& subkey, const char* name, DWORD type, const std::string& data) {
-    ScopedRegistryKey key;
-    ASSERT_EQ(RegCreateKeyExA(base_.Get(), subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Receive(),
-                              nullptr),
-              ERROR_SUCCESS);
-    if (name) {
-      ASSERT_EQ(RegSetValueExA(key.Get(), name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
-                               static_cast<DWORD>(data.size())),
-                ERROR_SUCCESS);
-    }
+    ScopedRegistryKey key = CreateKeyForTest(base_.Get(), subkey);
+    ASSERT_TRUE(key);
+    if (name) ASSERT_EQ(SetRawValue(key.Get(), name, type, data), ERROR_SUCCESS);
   }
   static std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
 

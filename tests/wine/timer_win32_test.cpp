@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/system/message_box_win32.h"
+#include "platform/system/exception_router_win32.h"
 
 namespace tavorin {
 namespace {
@@ -44,7 +44,6 @@ TEST(Win32TimerTest, TicksOnItsOwnThreadWhenSwitchedFromAnother) {
     tick_times.push_back(Clock::now());
     if (tick_threads.size() == 2) throw std::runtime_error("tick broke");
   });
-  Win32TimerDriver driver(timer);
 
   Clock::time_point switched_on;
   bool on_done = false;
@@ -76,12 +75,10 @@ TEST(Win32TimerTest, TicksOnItsOwnThreadWhenSwitchedFromAnother) {
   SetExceptionHandler(nullptr);
 }
 
-TEST(Win32TimerTest, DetachedTimerKeepsItsSettingOnly) {
+TEST(Win32TimerTest, TimerWithoutDriverKeepsItsSettingOnly) {
   Timer timer;
-  {
-    Win32TimerDriver driver(timer);
-    timer.SetEnabled(true);
-  }
+  timer.SetEnabled(true);
+  timer.SetDriver(nullptr);
   EXPECT_TRUE(timer.Enabled());
   timer.SetEnabled(false);
   EXPECT_FALSE(timer.Enabled());

@@ -10,6 +10,7 @@
 
 #include "platform/system/program_win32.h"
 #include "platform/system/scoped_handle.h"
+#include "tests/support/registry_writes_win32.h"
 
 namespace tavorin::test {
 
@@ -24,18 +25,17 @@ class StandInAccounts {
   /// Adds an account with the given usri1_flags and local groups.
   void Add(const std::string& name, DWORD flags = 0x201, const std::vector<std::string>& groups = {}) {
     ScopedRegistryKey key = Create("\\Accounts\\" + name);
-    RegSetValueExA(key.Get(), "Flags", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flags), sizeof(flags));
+    SetDwordValue(key.Get(), "Flags", flags);
     std::string multi;
     for (const std::string& group : groups) multi += group + '\0';
     multi += '\0';
-    RegSetValueExA(key.Get(), "Groups", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.data()),
-                   static_cast<DWORD>(multi.size()));
+    SetRawValue(key.Get(), "Groups", REG_MULTI_SZ, multi);
   }
   /// A DWORD value of the program's key (EnumPageSize, EnumFailAt) or of an account's key
   /// (`account` given: SetInfoStatus).
   void SetDword(const std::string& value, DWORD data, const std::string& account = "") {
     ScopedRegistryKey key = Create(account.empty() ? "" : "\\Accounts\\" + account);
-    RegSetValueExA(key.Get(), value.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
+    SetDwordValue(key.Get(), value.c_str(), data);
   }
   /// The account's LogonHours bytes, or nothing when none were written.
   std::optional<std::vector<BYTE>> LogonHours(const std::string& account) const {
@@ -62,10 +62,7 @@ class StandInAccounts {
     return key;
   }
   ScopedRegistryKey Create(const std::string& sub) {
-    ScopedRegistryKey key;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, (base_ + sub).c_str(), 0, nullptr, 0,
-                    KEY_ALL_ACCESS | KEY_WOW64_64KEY, nullptr, key.Receive(), nullptr);
-    return key;
+    return CreateKeyForTest(HKEY_LOCAL_MACHINE, base_ + sub, KEY_WOW64_64KEY);
   }
   void Clear() {
     ScopedRegistryKey parent;

@@ -3,8 +3,8 @@
 namespace tavorin {
 namespace {
 
-// Folds ASCII and the Latin-1 letters, which is what the Windows comparison does for the
-// names that the native tests use.
+// The native builds' approximation of the system's comparison, for their tests: folds ASCII
+// and the Latin-1 letters, which is what the Windows comparison does for the names they use.
 unsigned char Fold(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);

@@ -1,3 +1,5 @@
+// The native builds' approximation of the Windows file functions, for their tests.
+
 #include <cerrno>
 #include <cstring>
 
