@@ -78,6 +78,8 @@ start_in() {
 start_editor() {
   start_in "${1:-$run_dir}"
   EDITOR_WINDOW=$(gui_window "$caption")
+  # Until its first paint is through.
+  sleep 1
 }
 
 # Client point of grid cell (COL, ROW): the grid lies at (86, 175) on the page, with a
@@ -85,11 +87,18 @@ start_editor() {
 cell_x() { echo $((page_x + 86 + 2 + 17 * $1 + 8)); }
 cell_y() { echo $((page_y + 175 + 2 + 19 * $1 + 9)); }
 cell_colour() { gui_pixel "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
-click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.3; }
+click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.8; }
 # The middle of a control placed at (LEFT, TOP) of WIDTH x HEIGHT on the page.
 click_on_page() { gui_click "$EDITOR_WINDOW" $((page_x + $1 + $3 / 2)) $((page_y + $2 + $4 / 2)); sleep 0.5; }
 click_save() { click_on_page 535 66 163 42; }
 click_remove() { click_on_page 743 66 163 42; }
+# pick_account KEY: opens the account list, moves by KEY (Down, Up...) and takes the entry.
+pick_account() {
+  click_on_page 86 71 350 27
+  gui_key "$EDITOR_WINDOW" "$1"
+  gui_key "$EDITOR_WINDOW" Return
+  sleep 0.8
+}
 # The tabs: flat buttons in the tab row, "Time restrictions" first.
 show_about() { gui_click "$EDITOR_WINDOW" 190 23; sleep 0.5; }
 

@@ -41,7 +41,7 @@ case $case_name in
     click_cell 10 2
     expect_eq "clicked cell" "$(cell_colour 10 2)" "$red"
     gui_drag "$EDITOR_WINDOW" "$(cell_x 20)" "$(cell_y 3)" "$(cell_x 23)" "$(cell_y 3)"
-    sleep 0.3
+    sleep 0.8
     expect_eq "dragged over" "$(cell_colour 22 3)" "$red"
     click_save
     tuesday=$(printf '0%.0s' {1..10})1$(printf '0%.0s' {1..37})
@@ -65,13 +65,10 @@ case $case_name in
     click_remove
     w reg query "$store_key\\Time_restrictions\\Alice" >/dev/null 2>&1 && fail "Alice's key is still there"
     expect_eq "removed schedule still shown" "$(cell_colour 0 1)" "$red"
-    # The account chooser has the focus: Down picks Bob, Up Alice again.
-    gui_key "$EDITOR_WINDOW" Down
-    sleep 0.5
+    pick_account Down
     expect_eq "Bob's Tuesday" "$(cell_colour 0 2)" "$red"
     expect_eq "Bob's Monday" "$(cell_colour 0 1)" "$white"
-    gui_key "$EDITOR_WINDOW" Up
-    sleep 0.5
+    pick_account Up
     expect_eq "Alice after the removal" "$(cell_colour 0 1)" "$white"
     close_editor
     ;;
@@ -126,8 +123,10 @@ case $case_name in
 
   background_*)
     standard_accounts
-    green='#00FF00'
-    page_centre_x=$((page_x + 455)) page_centre_y=$((page_y + 263 + 120))
+    # Green, give or take the JPEG's rounding.
+    greenish() { [ $((16#${1:1:2})) -lt 16 ] && [ $((16#${1:3:2})) -gt 240 ] && [ $((16#${1:5:2})) -lt 16 ]; }
+    # Between the legend and the memo, where only the page shows.
+    page_centre_x=$((page_x + 700)) page_centre_y=$((page_y + 390))
     case $case_name in
       background_present) convert -size 2000x1200 xc:'#00FF00' -quality 100 "$run_dir/background.jpg" ;;
       background_folder) mkdir "$run_dir/background.jpg" ;;
@@ -146,15 +145,19 @@ case $case_name in
       xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "the window came before the box"
       gui_key "$box" Return
       EDITOR_WINDOW=$(gui_window "$caption")
+      sleep 1
     else
       start_editor
     fi
     if [ "$case_name" = background_present ]; then
-      expect_eq "background of the schedule page" "$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)" "$green"
+      colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
+      greenish "$colour" || fail "background of the schedule page: $colour"
       show_about
-      expect_eq "background of the About page" "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 300)))" "$green"
+      colour=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 300)))
+      greenish "$colour" || fail "background of the About page: $colour"
     else
-      [ "$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)" != "$green" ] || fail "a background is shown"
+      colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
+      ! greenish "$colour" || fail "a background is shown"
       expect_eq "plain page" "$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)" \
         "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 5)))"
     fi
