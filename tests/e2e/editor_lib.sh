@@ -95,9 +95,11 @@ click_remove() { click_on_page 743 66 163 42; }
 # pick_account KEY: opens the account list, moves by KEY (Down, Up...) and takes the entry.
 pick_account() {
   click_on_page 86 71 350 27
+  sleep 0.5
   gui_key "$EDITOR_WINDOW" "$1"
+  sleep 0.3
   gui_key "$EDITOR_WINDOW" Return
-  sleep 0.8
+  sleep 1
 }
 # The tabs: flat buttons in the tab row, "Time restrictions" first.
 show_about() { gui_click "$EDITOR_WINDOW" 190 23; sleep 0.5; }
