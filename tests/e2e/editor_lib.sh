@@ -1,25 +1,21 @@
 # Shared steps of the editor's end-to-end runs, sourced by each: the window tests' display and
-# prefix copy (tests/wine/gui_lib.sh), the editor installed with the account stand-in, and the
-# places of the window's controls in its client area under Wine.
+# prefix copy (tests/wine/gui_lib.sh), the service runs' helpers (lib.sh: fail, w, the store's
+# key), the editor installed with the account stand-in, and the places of the window's
+# controls in its client area under Wine.
 #   editor_setup TEMPLATE WORK EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../wine/gui_lib.sh"
 
 caption='Brelmik - Tavorin'
-store_key='HKLM\Software\Wow6432Node\Brelmik\Tavorin'
 accounts_key='HKLM\Software\TavorinTest\tavorin.exe\Accounts'
 editor_win='C:\Program Files\Tavorin Test\tavorin.exe'
 # Where the pages' client area lies in the window's under Wine: the margins and the tab row.
 page_x=10
 page_y=47
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 editor_setup() {
   gui_setup "$1" "$2" "$4"
+  work=$GUI_WORK  # where lib.sh's w keeps the commands' errors
   install_dir="$WINEPREFIX/drive_c/Program Files/Tavorin Test"
   mkdir -p "$install_dir"
   cp "$3" "$install_dir/"
@@ -28,9 +24,6 @@ editor_setup() {
   run_dir=$GUI_WORK/run
   mkdir -p "$run_dir"
 }
-
-# Runs a Windows command of the prefix, its output without CRs.
-w() { timeout 60 "$wine" "$@" 2>>"$GUI_WORK/commands.err" | tr -d '\r'; }
 
 # add_account NAME [GROUP...]: an account that the stand-in lists, in those local groups.
 add_account() {
