@@ -84,7 +84,9 @@ case $case_name in
     gui_key "$EDITOR_WINDOW" Return
     sleep 0.5
     expect_eq "stored by Enter" "$(stored_week Alice)" ""
+    # Closing with a toggle unsaved asks nothing.
     close_editor
+    expect_eq "exit code" "$EDITOR_EXIT" 0
     ;;
 
   no_account)
