@@ -61,7 +61,7 @@ wait_line '^leave Label1'
 # The combo box: by the keys, then by the mouse.
 combo_x=$((sheet_left + 100)) combo_y=$((sheet_top + 70))
 gui_click "$window" "$combo_x" "$combo_y"   # takes the focus and drops the list
-sleep 0.3
+sleep 0.5
 gui_key "$window" Escape
 sleep 0.2
 gui_key "$window" Down
@@ -96,8 +96,9 @@ echo "events:"; cat "$log"
 # start /min asks for SW_SHOWMINNOACTIVE; /wait keeps start running as long as the program.
 log=$work/minimised.log
 gui_start start /wait /min /unix "$form" "$(windows_path "$log")"
-sleep 3
-[ -f "$log" ] && [ "$(count '^show')" = 0 ] || fail "OnShow ran before the restore"
+wait_line '^run'
+sleep 2
+[ "$(count '^show')" = 0 ] || fail "OnShow ran before the restore"
 [ -z "$(xdotool search --onlyvisible --name '^Gui test form$' 2>/dev/null)" ] || fail "the form shows while minimised"
 gui_tool restore "Gui test app" || fail "no application window"
 wait_line '^show'

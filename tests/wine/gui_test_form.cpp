@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
     application.SetTitle("Gui test app");
     tavorin::TestForm* form = nullptr;
     application.CreateForm(form, picture);
+    tavorin::Log("run");
     application.Run();
   } catch (const std::exception& e) {
     application.ShowException(e.what());
