@@ -77,10 +77,12 @@ void StringGrid::PaintArea(Canvas& canvas, const Rect& area, const std::function
 void StringGrid::PaintInvalidCells(Canvas& canvas) { PaintCells(canvas, model_.TakeInvalidCells()); }
 
 void StringGrid::PaintCells(Canvas& canvas, const GridModel::Cells& cells) {
-  struct CanvasScope {
-    Canvas*& slot;
-    ~CanvasScope() { slot = nullptr; }
-  } scope{canvas_ = &canvas};
+  // The canvas is there for the handler only, however the pass ends.
+  canvas_ = &canvas;
+  struct ForgetCanvas {
+    Canvas*& canvas;
+    ~ForgetCanvas() { canvas = nullptr; }
+  } forget{canvas_};
   model_.PaintCells(cells, IsActiveControl(), [&](int32_t col, int32_t row, const Rect& rect, TGridDrawState state) {
     if (OnDrawCell) OnDrawCell(*this, col, row, rect, state);
   });

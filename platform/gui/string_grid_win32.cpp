@@ -30,20 +30,6 @@ bool KeyOf(WPARAM virtual_key, GridKey& key) {
 
 Point PointOf(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
-// The grid's class does what DefWindowProc does; the peer subclasses each window of it.
-void RegisterGridClass() {
-  WNDCLASSA window_class{};
-  // Double-clicks arrive as such, so that their second press can be told apart.
-  window_class.style = CS_DBLCLKS;
-  window_class.lpfnWndProc = &DefWindowProcA;
-  window_class.hInstance = GetModuleHandleA(nullptr);
-  window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kClassName;
-  if (RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw SystemError(GetLastError());
-  }
-}
-
 class StringGridPeer : public Win32Peer {
  public:
   explicit StringGridPeer(StringGrid& grid) : Win32Peer(grid), grid_(grid) {
@@ -96,6 +82,19 @@ class StringGridPeer : public Win32Peer {
   }
 
  private:
+  static void RegisterGridClass() {
+    WNDCLASSA window_class{};
+    // Double-clicks arrive as such, so that their second press can be told apart.
+    window_class.style = CS_DBLCLKS;
+    window_class.lpfnWndProc = &Win32Peer::WindowProc;
+    window_class.hInstance = GetModuleHandleA(nullptr);
+    window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    window_class.lpszClassName = kClassName;
+    if (RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+      throw SystemError(GetLastError());
+    }
+  }
+
   void Paint() {
     struct PaintScope {
       HWND window;

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The string grid under Wine on a display of its own: its look at 820 x 156 (the handler's
+# colours, black header lines, silver data lines, the hours over the even columns, no scroll
+# bar), and the cells that a press, a second click, a double-click, a drag out and back, Shift
+# with a press from the parked selection, the moving keys with and without Shift, the wheel,
+# Tab and a click on another control report; losing the focus to another program that covers
+# the window and getting it back reports nothing. After each step the red cells on the screen
+# are exactly those reported an odd number of times.
+#   grid_test.sh FORM.exe WINDOW_TOOL.exe TEST_PREFIX WORK_DIR
+set -euo pipefail
+form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
+. "$(dirname "$0")/gui_lib.sh"
+gui_setup "$prefix" "$work" "$tool"
+log=$work/events.log
+: >"$log"
+windows_path() { echo "Z:${1//\//\\}"; }
+
+step=start
+fail() { echo "FAIL ($step): $*"; echo "--- events:"; cat "$log"; exit 1; }
+
+# The grid's client area lies at (12, 12) of the form's: its place (10, 10) and the 2-pixel edge.
+origin=12
+cell_x() { echo $((origin + $1 * 17 + 8)); }
+cell_y() { echo $((origin + $1 * 19 + 9)); }
+click_cell() { xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")" click 1; }
+
+# The log lines since the last call must be exactly the arguments (none: no line at all).
+seen=0
+expect_lines() {
+  for _ in $(seq 25); do [ "$(wc -l <"$log")" -ge $((seen + $#)) ] && break; sleep 0.2; done
+  sleep 0.4  # anything more that comes is wrong
+  local got
+  got=$(tail -n +$((seen + 1)) "$log")
+  seen=$(wc -l <"$log")
+  local want=""
+  [ $# -eq 0 ] || want=$(printf '%s\n' "$@")
+  [ "$got" = "$want" ] || fail "got [${got//$'\n'/; }], want [${want//$'\n'/; }]"
+}
+
+# The grid's client area as text lines "X,Y #RRGGBB", from one screenshot.
+grid_pixels() {
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop "816x152+$origin+$origin" +repage -depth 8 txt:- |
+    sed -n 's/^\([0-9]*,[0-9]*\):.*\(#[0-9A-F]\{6\}\).*/\1 \2/p' >"$work/pixels.txt"
+}
+pixel() { grep -m1 "^$1,$2 " "$work/pixels.txt" | cut -d' ' -f2; }
+
+# The red data cells on the screen must be those reported an odd number of times, every other
+# data cell white, read at the middle of each cell.
+check_colours() {
+  grid_pixels
+  local expected actual whites
+  expected=$({ grep '^select' "$log" || true; } | tr ' ' '\n' | { grep , || true; } | sort | uniq -c |
+    awk '$1 % 2 == 1 {print $2}' | sort)
+  awk -F'[, ]' '$1 % 17 == 8 && $2 % 19 == 9 && $2 > 18 {print int($1 / 17) "," int($2 / 19), $3}' \
+    "$work/pixels.txt" >"$work/cells.txt"
+  actual=$(awk '$2 == "#FF0000" {print $1}' "$work/cells.txt" | sort)
+  whites=$(awk '$2 == "#FFFFFF"' "$work/cells.txt" | wc -l)
+  [ "$actual" = "$expected" ] || fail "red cells [${actual//$'\n'/ }], reported [${expected//$'\n'/ }]"
+  [ $((whites + $(echo -n "$expected" | grep -c , || true))) = 336 ] || fail "$whites white data cells"
+}
+
+gui_start "$form" "$(windows_path "$log")"
+form_pid=$GUI_PID
+window=$(gui_window "Grid test form") || fail "the form did not come up"
+sleep 1
+
+step=look
+[ "$(gui_size "$window")" = 900x260 ] || fail "client size $(gui_size "$window")"
+grid_pixels
+face=$(gui_pixel "$window" 880 250)  # the form's own background is the button face
+[ "$(pixel 25 9)" = "$face" ] || fail "header cell (1,0) is $(pixel 25 9), not the button face $face"
+[ "$(pixel 16 5)" = "#000000" ] || fail "line right of header cell (0,0) is $(pixel 16 5)"
+[ "$(pixel 100 18)" = "#000000" ] || fail "line under the header is $(pixel 100 18)"
+[ "$(pixel 16 18)" = "#000000" ] || fail "header line crossing is $(pixel 16 18)"
+[ "$(pixel 16 30)" = "#C0C0C0" ] || fail "line between data cells (0,1) and (1,1) is $(pixel 16 30)"
+[ "$(pixel 100 37)" = "#C0C0C0" ] || fail "line under row 1 is $(pixel 100 37)"
+# No scroll bar: the last column and row and their lines reach the client area's far edges.
+[ "$(pixel 815 151)" = "#C0C0C0" ] || fail "bottom right line is $(pixel 815 151)"
+[ "$(pixel 807 145)" = "#FFFFFF" ] || fail "cell (47,7) is $(pixel 807 145)"
+[ "$(pixel 3 145)" = "#FFFFFF" ] || fail "cell (0,7) is $(pixel 3 145)"
+# The hours: text in the header cells of even columns, none over the odd ones.
+dark_in() {  # COL: the dark pixels of header cell (COL, 0)
+  awk -F'[, ]' -v c="$1" '$1 >= c * 17 && $1 < c * 17 + 16 && $2 < 18 && $3 ~ /^#[0-7][0-9A-F][0-7][0-9A-F][0-7][0-9A-F]$/' \
+    "$work/pixels.txt" | wc -l
+}
+for col in 0 24 46; do [ "$(dark_in "$col")" -gt 0 ] || fail "no hour over column $col"; done
+for col in 1 25 47; do [ "$(dark_in "$col")" = 0 ] || fail "text over odd column $col"; done
+# The sunken edge lies outside the client area.
+edge=$(gui_pixel "$window" 11 100)
+[ "$edge" != "#FFFFFF" ] && [ "$edge" != "$face" ] || fail "no sunken edge left of the cells ($edge)"
+check_colours
+
+step=press
+click_cell 5 3
+expect_lines "select 5,3"
+check_colours
+
+step="second click on the same cell"
+sleep 0.8  # longer than the double-click time
+click_cell 5 3
+expect_lines "select 5,3"
+check_colours
+
+step=double-click
+xdotool mousemove --window "$window" "$(cell_x 7)" "$(cell_y 2)" click --repeat 2 --delay 80 1
+expect_lines "select 7,2"
+check_colours
+
+step="drag out and back"
+sleep 0.8
+xdotool mousemove --window "$window" "$(cell_x 2)" "$(cell_y 1)" mousedown 1
+sleep 0.2
+for target in "5 1" "5 3" "2 1"; do
+  read -r col row <<<"$target"
+  xdotool mousemove --window "$window" "$(cell_x "$col")" "$(cell_y "$row")"
+  sleep 0.2
+done
+xdotool mouseup 1
+sleep 0.5
+drag_cells=$(tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep , | sort)
+seen=$(wc -l <"$log")
+[ "$(echo "$drag_cells" | wc -l)" = 12 ] || fail "the drag reported [${drag_cells//$'\n'/ }]"
+[ "$(echo "$drag_cells" | sort -u | awk -F, '$1 >= 2 && $1 <= 5 && $2 >= 1 && $2 <= 3' | wc -l)" = 12 ] ||
+  fail "the drag reported [${drag_cells//$'\n'/ }], not the 12 cells of (2,1)-(5,3) once each"
+check_colours
+
+step="click on another control"
+xdotool mousemove --window "$window" 70 220 click 1
+expect_lines "exit" "click Other"
+check_colours
+
+step="shift press with the selection parked"
+xdotool keydown shift
+xdotool mousemove --window "$window" "$(cell_x 3)" "$(cell_y 2)" click 1
+xdotool keyup shift
+expect_lines "select 0,1 0,2 1,1 1,2 2,1 2,2 3,1 3,2"
+check_colours
+
+step=keys
+sleep 0.8
+click_cell 10 4
+expect_lines "select 10,4"
+for key_cells in "Right:select 11,4" "shift+Right:select 12,4" "shift+Left:select 11,4" "Home:select 0,4" \
+                 "End:select 47,4" "Prior:select 47,1" "Next:select 47,7" "Down:" "shift+Up:select 47,6" \
+                 "Left:select 46,6"; do
+  step="key ${key_cells%%:*}"
+  gui_key "$window" "${key_cells%%:*}"
+  if [ -n "${key_cells#*:}" ]; then expect_lines "${key_cells#*:}"; else expect_lines; fi
+done
+check_colours
+
+step=wheel
+xdotool click --window "$window" 4
+expect_lines "select 46,5"
+xdotool click --window "$window" 5
+expect_lines "select 46,6"
+xdotool click --window "$window" 5
+xdotool click --window "$window" 5
+expect_lines "select 46,7"
+check_colours
+
+step="tab to the button and back"
+gui_key "$window" Tab
+expect_lines "exit"
+gui_key "$window" shift+Tab
+expect_lines
+check_colours
+
+step="focus to another program and back"
+sleep 0.8
+xdotool mousemove --window "$window" "$(cell_x 20)" "$(cell_y 2)" mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" "$(cell_x 22)" "$(cell_y 3)"
+sleep 0.2
+xdotool mouseup 1
+expect_lines "select 20,2" "select 20,3 21,2 21,3 22,2 22,3"
+check_colours
+gui_start "$form" "$(windows_path "$log")" cover
+cover_pid=$GUI_PID
+# In a condition, so that the tries before the window is there do not end the script.
+gui_window "Grid cover" >/dev/null || fail "the cover did not come up"
+sleep 1
+# The cover has the focus now: a key for the grid's window goes nowhere.
+gui_key "$window" Right
+expect_lines
+gui_tool close "Grid cover"
+gui_wait_exit "$cover_pid"
+sleep 0.5
+# A click on the form's own background gives it the activation back, and the focus returns
+# to the grid, its active control.
+xdotool mousemove --window "$window" 880 250 click 1
+sleep 1
+expect_lines
+check_colours
+gui_key "$window" Right
+expect_lines "select 21,2"
+check_colours
+
+step=close
+gui_tool close "Grid test form"
+gui_wait_exit "$form_pid"
+echo "grid window test passed"
