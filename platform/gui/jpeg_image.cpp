@@ -11,8 +11,8 @@
 namespace tavorin {
 namespace {
 
-// libjpeg's working memory beside the bitmap, enough for a progressive picture as large as a
-// bitmap may be; a picture that needs more fails with libjpeg's own message.
+// libjpeg's working memory beside the bitmap: enough for a progressive colour picture as large
+// as a bitmap may be; a picture that needs more fails with libjpeg's own message.
 constexpr long kMaxDecoderMemory = 512L << 20;
 
 struct ErrorManager {
@@ -22,8 +22,8 @@ struct ErrorManager {
 };
 
 // libjpeg's own handler ends the process; this one goes back to the decode step that called
-// libjpeg. A C++ exception must not pass through libjpeg's frames (it is C, without unwind
-// information), so the step throws once the jump has left them.
+// libjpeg. A C++ exception must not pass through libjpeg's frames (C, built without exception
+// support), so the step throws once the jump has left them.
 [[noreturn]] void ExitToStep(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   errors->base.format_message(info, errors->message);
