@@ -60,7 +60,11 @@ class StandInTest : public ::testing::Test {
     accounts.Add("Bert", UF_SCRIPT | UF_NORMAL_ACCOUNT | UF_ACCOUNTDISABLE, {"Administrators", "Users"});
     accounts.Add("Host$", UF_WORKSTATION_TRUST_ACCOUNT);
     accounts.Add("Carl");
+    accounts.Add("Dora", UF_SCRIPT | UF_NORMAL_ACCOUNT, {"Operators"}, {"Administrators"});
+    accounts.Add("Erik", UF_SCRIPT | UF_NORMAL_ACCOUNT, {"Users"});
+    accounts.SetDword("GroupsStatus", ERROR_ACCESS_DENIED, "Erik");
   }
+  void TearDown() override { EXPECT_EQ(StandInAccounts::LiveBuffers(), 0); }
   StandInAccounts accounts;
 };
 
@@ -79,18 +83,19 @@ TEST_F(StandInTest, EnumeratesTheNormalAccountsAtLevelsZeroAndOne) {
   DWORD resume = 0;
   const Page level0 = EnumUsers(0, FILTER_NORMAL_ACCOUNT, MAX_PREFERRED_LENGTH, resume);
   EXPECT_EQ(level0.status, NERR_Success);
-  EXPECT_EQ(level0.names, (Names{"Anna", "Bert", "Carl"}));
-  EXPECT_EQ(level0.total, 3u);
+  EXPECT_EQ(level0.names, (Names{"Anna", "Bert", "Carl", "Dora", "Erik"}));
+  EXPECT_EQ(level0.total, 5u);
 
   const Page level1 = EnumUsers(1, FILTER_NORMAL_ACCOUNT, MAX_PREFERRED_LENGTH, resume);
   EXPECT_EQ(level1.status, NERR_Success);
-  EXPECT_EQ(level1.names, (Names{"Anna", "Bert", "Carl"}));
+  EXPECT_EQ(level1.names, (Names{"Anna", "Bert", "Carl", "Dora", "Erik"}));
   EXPECT_EQ(level1.flags, (std::vector<DWORD>{UF_SCRIPT | UF_NORMAL_ACCOUNT,
                                               UF_SCRIPT | UF_NORMAL_ACCOUNT | UF_ACCOUNTDISABLE,
+                                              UF_SCRIPT | UF_NORMAL_ACCOUNT, UF_SCRIPT | UF_NORMAL_ACCOUNT,
                                               UF_SCRIPT | UF_NORMAL_ACCOUNT}));
   EXPECT_EQ(resume, 0u);
 
-  EXPECT_EQ(EnumUsers(0, 0, MAX_PREFERRED_LENGTH, resume).names.size(), 4u);
+  EXPECT_EQ(EnumUsers(0, 0, MAX_PREFERRED_LENGTH, resume).names.size(), 6u);
   EXPECT_EQ(EnumUsers(2, FILTER_NORMAL_ACCOUNT, MAX_PREFERRED_LENGTH, resume).status,
             static_cast<NET_API_STATUS>(ERROR_INVALID_LEVEL));
 }
@@ -112,11 +117,14 @@ TEST_F(StandInTest, SmallPagesComeWithMoreDataAndAResumeHandle) {
     const Page first = EnumUsers(1, FILTER_NORMAL_ACCOUNT, c.preferred, resume);
     EXPECT_EQ(first.status, static_cast<NET_API_STATUS>(ERROR_MORE_DATA));
     EXPECT_EQ(first.names, (Names{"Anna", "Bert"}));
-    EXPECT_EQ(first.total, 3u);
+    EXPECT_EQ(first.total, 5u);
     EXPECT_NE(resume, 0u);
     const Page second = EnumUsers(1, FILTER_NORMAL_ACCOUNT, c.preferred, resume);
-    EXPECT_EQ(second.status, NERR_Success);
-    EXPECT_EQ(second.names, (Names{"Carl"}));
+    EXPECT_EQ(second.status, static_cast<NET_API_STATUS>(ERROR_MORE_DATA));
+    EXPECT_EQ(second.names, (Names{"Carl", "Dora"}));
+    const Page third = EnumUsers(1, FILTER_NORMAL_ACCOUNT, c.preferred, resume);
+    EXPECT_EQ(third.status, NERR_Success);
+    EXPECT_EQ(third.names, (Names{"Erik"}));
     EXPECT_EQ(resume, 0u);
   }
 }
@@ -147,22 +155,25 @@ TEST_F(StandInTest, NoAccountsGiveSuccessWithoutEntries) {
 TEST_F(StandInTest, LocalGroupsOfAnAccount) {
   struct Case {
     LPCWSTR account;
+    DWORD flags;
     NET_API_STATUS status;
     Names groups;
   };
   const Case cases[] = {
-      {L"Bert", NERR_Success, {"Administrators", "Users"}},
-      {L"bert", NERR_Success, {"Administrators", "Users"}},
-      {L"Carl", NERR_Success, {}},
-      {L"Nobody", NERR_UserNotFound, {}},
+      {L"Bert", LG_INCLUDE_INDIRECT, NERR_Success, {"Administrators", "Users"}},
+      {L"bert", LG_INCLUDE_INDIRECT, NERR_Success, {"Administrators", "Users"}},
+      {L"Carl", LG_INCLUDE_INDIRECT, NERR_Success, {}},
+      {L"Dora", LG_INCLUDE_INDIRECT, NERR_Success, {"Operators", "Administrators"}},
+      {L"Dora", 0, NERR_Success, {"Operators"}},
+      {L"Erik", LG_INCLUDE_INDIRECT, ERROR_ACCESS_DENIED, {}},
+      {L"Nobody", LG_INCLUDE_INDIRECT, NERR_UserNotFound, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Narrow(c.account));
     LPBYTE raw = nullptr;
     DWORD read = 0;
     DWORD total = 0;
-    EXPECT_EQ(NetUserGetLocalGroups(nullptr, c.account, 0, LG_INCLUDE_INDIRECT, &raw, MAX_PREFERRED_LENGTH,
-                                    &read, &total),
+    EXPECT_EQ(NetUserGetLocalGroups(nullptr, c.account, 0, c.flags, &raw, MAX_PREFERRED_LENGTH, &read, &total),
               c.status);
     NetBuffer buffer(raw);
     Names groups;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/registry_error_of.h"
 #include "tests/support/registry_writes_win32.h"
+#include "tests/wine/key_security.h"
 #include "platform/system/scoped_handle.h"
 
 namespace tavorin {
@@ -181,19 +183,7 @@ TEST_F(Win32RegistryTest, AccessThatTheKeyRefuses) {
   for (const Row& row : rows) {
     ScopedRegistryKey subkey = CreateSubkey(row.name);
     SetRaw(subkey.Get(), "Value", REG_SZ, std::string("v\0", 2));
-    alignas(DWORD) BYTE acl_buffer[256];
-    ACL* acl = reinterpret_cast<ACL*>(acl_buffer);
-    ASSERT_TRUE(InitializeAcl(acl, sizeof(acl_buffer), ACL_REVISION));
-    BYTE sid[SECURITY_MAX_SID_SIZE];
-    DWORD sid_size = sizeof(sid);
-    ASSERT_TRUE(CreateWellKnownSid(WinWorldSid, nullptr, sid, &sid_size));
-    if (row.granted) {
-      ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, row.granted, sid));
-    }
-    SECURITY_DESCRIPTOR descriptor;
-    ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE));
-    ASSERT_EQ(RegSetKeySecurity(subkey.Get(), DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+    ASSERT_TRUE(test::GrantEveryoneOnly(subkey.Get(), row.granted)) << row.name;
     held.push_back(std::move(subkey));
   }
   for (const Row& row : rows) {
@@ -206,10 +196,7 @@ TEST_F(Win32RegistryTest, AccessThatTheKeyRefuses) {
       EXPECT_EQ(registry->ReadString("Value"), "v") << row.name;
     }
   }
-  SECURITY_DESCRIPTOR open_descriptor;  // a NULL DACL grants everything, so the tree can go
-  InitializeSecurityDescriptor(&open_descriptor, SECURITY_DESCRIPTOR_REVISION);
-  SetSecurityDescriptorDacl(&open_descriptor, TRUE, nullptr, FALSE);
-  for (ScopedRegistryKey& subkey : held) RegSetKeySecurity(subkey.Get(), DACL_SECURITY_INFORMATION, &open_descriptor);
+  for (ScopedRegistryKey& subkey : held) test::GrantEverything(subkey.Get());  // so the tree can go
 }
 
 TEST_F(Win32RegistryTest, EveryKeyIsOpenedInThe32BitView) {
@@ -237,6 +224,72 @@ TEST_F(Win32RegistryTest, EveryKeyIsOpenedInThe32BitView) {
 
   RegDeleteTreeA(key64.Get(), nullptr);
   key64.Close();
+}
+
+TEST_F(Win32RegistryTest, OpenKeyCreatesTheWholePathInThe32BitView) {
+  const std::string account = path_ + "Store\\Time_restrictions\\Anna";
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyAllAccess);
+  EXPECT_FALSE(registry->OpenKey(account, false));
+  ASSERT_TRUE(registry->OpenKey(account, true));
+  registry->WriteString("Time1", std::string(48, '1'));
+  registry->WriteString("Time1", "0011");  // replaces the value
+  registry->WriteString("Empty", "");
+  std::vector<std::string> names = registry->GetValueNames();
+  std::sort(names.begin(), names.end());  // the enumeration's order is the registry's
+  EXPECT_EQ(names, (std::vector<std::string>{"Empty", "Time1"}));
+  registry->CloseKey();
+
+  ScopedRegistryKey key;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (relative_ + "\\Store\\Time_restrictions\\Anna").c_str(), 0,
+                          KEY_READ | KEY_WOW64_32KEY, key.Receive()),
+            ERROR_SUCCESS);
+  char data[16] = {};
+  DWORD size = sizeof(data);
+  DWORD type = REG_NONE;
+  ASSERT_EQ(RegQueryValueExA(key.Get(), "Time1", nullptr, &type, reinterpret_cast<BYTE*>(data), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(std::string(data, size), std::string("0011\0", 5));  // the text and its NUL
+  EXPECT_FALSE(registry->OpenKey(path_ + "Store\\Missing", false));
+  EXPECT_FALSE(factory_.Open(kKeyRead)->KeyExists(path_ + "Store\\Missing"));
+  ScopedRegistryKey in64;
+  EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (relative_ + "\\Store").c_str(), 0, KEY_READ | KEY_WOW64_64KEY,
+                          in64.Receive()),
+            ERROR_SUCCESS);
+}
+
+TEST_F(Win32RegistryTest, DeleteValueAndDeleteKeyWithEverySubkey) {
+  {
+    ScopedRegistryKey anna = CreateSubkey("Anna");
+    SetRaw(anna.Get(), "Time1", REG_SZ, std::string("1\0", 2));
+    SetRaw(anna.Get(), "Time8", REG_DWORD, std::string(4, '\0'));
+  }
+  CreateSubkey("Anna\\Sub\\Deeper");
+  CreateSubkey("Anna\\Other");
+  CreateSubkey("Bert");
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyAllAccess);
+  ASSERT_TRUE(registry->OpenKey(path_ + "Anna", false));
+  EXPECT_TRUE(registry->DeleteValue("Time8"));
+  EXPECT_FALSE(registry->DeleteValue("Time8"));
+  EXPECT_EQ(registry->GetValueNames(), std::vector<std::string>{"Time1"});
+  registry->CloseKey();
+  EXPECT_FALSE(registry->DeleteValue("Time1"));  // no current key
+
+  EXPECT_TRUE(registry->DeleteKey(path_ + "Anna\\"));
+  EXPECT_FALSE(registry->KeyExists(path_ + "Anna"));
+  EXPECT_TRUE(registry->KeyExists(path_ + "Bert"));
+  EXPECT_FALSE(registry->DeleteKey(path_ + "Anna"));
+  EXPECT_FALSE(registry->DeleteKey("\\"));
+}
+
+TEST_F(Win32RegistryTest, AFailingWriteNamesTheValue) {
+  CreateSubkey("Gone");
+  std::unique_ptr<Registry> registry = factory_.Open(kKeyAllAccess);
+  ASSERT_TRUE(registry->OpenKey(path_ + "Gone", false));
+  ASSERT_EQ(RegDeleteKeyExA(key_.Get(), "Gone", KEY_WOW64_32KEY, 0), ERROR_SUCCESS);  // deleted while open
+  EXPECT_EQ(RegistryErrorOf([&] { registry->WriteString("Time3", "0"); }), "Failed to set data for 'Time3'");
+  std::unique_ptr<Registry> read_only = factory_.Open(kKeyRead);
+  ASSERT_TRUE(read_only->OpenKeyReadOnly(path_));
+  EXPECT_EQ(RegistryErrorOf([&] { read_only->WriteString("Time1", "0"); }), "Failed to set data for 'Time1'");
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
  *                               fails with ERROR_ACCESS_DENIED and returns no buffer (0: the first)
  *   HKLM\Software\TavorinTest\<program>.exe\Accounts\<name>   one key per account, named by it
  *     Flags          REG_DWORD     usri1_flags; UF_SCRIPT | UF_NORMAL_ACCOUNT when absent
- *     Groups         REG_MULTI_SZ  the local groups, direct and indirect; none when absent
+ *     Groups         REG_MULTI_SZ  the local groups the account belongs to directly; none when absent
+ *     IndirectGroups REG_MULTI_SZ  those it belongs to through another group, reported after
+ *                                  the direct ones with LG_INCLUDE_INDIRECT only
+ *     GroupsStatus   REG_DWORD     optional: NetUserGetLocalGroups returns this status and no buffer
  *     LogonHours     REG_BINARY    21 bytes, written by NetUserSetInfo at level 1020
  *     SetInfoStatus  REG_DWORD     optional: NetUserSetInfo returns this status and writes nothing
  *
@@ -23,6 +26,9 @@
  * resume handle is the index of the next matching account. Without EnumPageSize an answer
  * holds prefmaxlen / sizeof(USER_INFO_n) entries (at least one), or all of them for
  * MAX_PREFERRED_LENGTH. An answer without entries returns no buffer.
+ *
+ * StandInLiveBuffers, an export of the stand-in only, tells how many of the buffers that the
+ * functions returned have not been released with NetApiBufferFree.
  */
 #include <windows.h>
 #include <lm.h>
@@ -31,12 +37,20 @@
 
 #define NAME_CAPACITY 257 /* UNLEN + 1 */
 
-static void *Allocate(SIZE_T bytes) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes); }
+static LONG live_buffers = 0;
+
+static void *Allocate(SIZE_T bytes) {
+  void *buffer = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes);
+  if (buffer != NULL) InterlockedIncrement(&live_buffers);
+  return buffer;
+}
 
 NET_API_STATUS WINAPI NetApiBufferFree(LPVOID buffer) {
-  if (buffer != NULL) HeapFree(GetProcessHeap(), 0, buffer);
+  if (buffer != NULL && HeapFree(GetProcessHeap(), 0, buffer)) InterlockedDecrement(&live_buffers);
   return NERR_Success;
 }
+
+LONG WINAPI StandInLiveBuffers(void) { return live_buffers; }
 
 static BOOL IsLocal(LPCWSTR server) { return server == NULL || server[0] == L'\0'; }
 
@@ -151,24 +165,36 @@ static LPWSTR CopyName(BYTE **cursor, LPCWSTR name) {
   return copy;
 }
 
-/* The account's Groups value (a list of names, each ending in a zero, then one more zero),
-   or NULL when the account has none. The caller frees it. */
-static LPWSTR ReadGroups(HKEY account) {
+/* A list of group names of the account (each ending in a zero, then one more zero), or NULL
+   when the account has no such value. The caller frees it. */
+static LPWSTR ReadGroups(HKEY account, LPCWSTR value) {
   DWORD type = 0;
   DWORD size = 0;
   LPWSTR groups;
-  if (RegQueryValueExW(account, L"Groups", NULL, &type, NULL, &size) != ERROR_SUCCESS ||
+  if (RegQueryValueExW(account, value, NULL, &type, NULL, &size) != ERROR_SUCCESS ||
       type != REG_MULTI_SZ) {
     return NULL;
   }
   /* Two extra zeros, in case the stored data lacks its terminators. */
   groups = Allocate(size + 2 * sizeof(WCHAR));
   if (groups != NULL &&
-      RegQueryValueExW(account, L"Groups", NULL, &type, (BYTE *)groups, &size) != ERROR_SUCCESS) {
+      RegQueryValueExW(account, value, NULL, &type, (BYTE *)groups, &size) != ERROR_SUCCESS) {
     NetApiBufferFree(groups);
     return NULL;
   }
   return groups;
+}
+
+/* Appends the names of `groups` (may be NULL) to `list` from `*count` on, or only counts
+   them and their bytes when `list` is NULL. */
+static void CollectGroups(LPCWSTR groups, LOCALGROUP_USERS_INFO_0 *list, BYTE **names, DWORD *count,
+                          SIZE_T *name_bytes) {
+  LPCWSTR entry;
+  for (entry = groups; entry != NULL && *entry != L'\0'; entry += wcslen(entry) + 1) {
+    if (list != NULL) list[*count].lgrui0_name = CopyName(names, entry);
+    ++*count;
+    *name_bytes += NameBytes(entry);
+  }
 }
 
 static BOOL HasGroup(LPCWSTR name, LPCWSTR group) {
@@ -177,7 +203,7 @@ static BOOL HasGroup(LPCWSTR name, LPCWSTR group) {
   LPCWSTR entry;
   BOOL found = FALSE;
   if (account == NULL) return FALSE;
-  groups = ReadGroups(account);
+  groups = ReadGroups(account, L"Groups");
   RegCloseKey(account);
   for (entry = groups; entry != NULL && *entry != L'\0'; entry += wcslen(entry) + 1) {
     if (_wcsicmp(entry, group) == 0) found = TRUE;
@@ -250,13 +276,13 @@ NET_API_STATUS WINAPI NetUserGetLocalGroups(LPCWSTR servername, LPCWSTR username
                                             DWORD flags, LPBYTE *bufptr, DWORD prefmaxlen,
                                             LPDWORD entriesread, LPDWORD totalentries) {
   HKEY account;
-  LPWSTR groups;
-  LPCWSTR entry;
+  LPWSTR direct;
+  LPWSTR indirect = NULL;
+  DWORD status = NERR_Success;
   DWORD count = 0;
   SIZE_T name_bytes = 0;
   BYTE *block;
   BYTE *names;
-  DWORD i = 0;
 
   (void)prefmaxlen; /* every answer is whole: a group list is short */
   if (bufptr == NULL || entriesread == NULL || totalentries == NULL) return ERROR_INVALID_PARAMETER;
@@ -268,26 +294,32 @@ NET_API_STATUS WINAPI NetUserGetLocalGroups(LPCWSTR servername, LPCWSTR username
   if ((flags & ~LG_INCLUDE_INDIRECT) != 0) return ERROR_INVALID_PARAMETER;
   account = OpenAccount(username, KEY_READ);
   if (account == NULL) return NERR_UserNotFound;
-  groups = ReadGroups(account);
+  if (ReadDword(account, L"GroupsStatus", &status) && status != NERR_Success) {
+    RegCloseKey(account);
+    return status;
+  }
+  direct = ReadGroups(account, L"Groups");
+  if ((flags & LG_INCLUDE_INDIRECT) != 0) indirect = ReadGroups(account, L"IndirectGroups");
   RegCloseKey(account);
 
-  for (entry = groups; entry != NULL && *entry != L'\0'; entry += wcslen(entry) + 1) {
-    ++count;
-    name_bytes += NameBytes(entry);
-  }
+  CollectGroups(direct, NULL, NULL, &count, &name_bytes);
+  CollectGroups(indirect, NULL, NULL, &count, &name_bytes);
   if (count > 0) {
     block = AllocateRecords(count, sizeof(LOCALGROUP_USERS_INFO_0), name_bytes);
     if (block == NULL) {
-      NetApiBufferFree(groups);
+      NetApiBufferFree(direct);
+      NetApiBufferFree(indirect);
       return ERROR_NOT_ENOUGH_MEMORY;
     }
     names = block + count * sizeof(LOCALGROUP_USERS_INFO_0);
-    for (entry = groups; *entry != L'\0'; entry += wcslen(entry) + 1) {
-      ((LOCALGROUP_USERS_INFO_0 *)block)[i++].lgrui0_name = CopyName(&names, entry);
-    }
+    count = 0;
+    name_bytes = 0;
+    CollectGroups(direct, (LOCALGROUP_USERS_INFO_0 *)block, &names, &count, &name_bytes);
+    CollectGroups(indirect, (LOCALGROUP_USERS_INFO_0 *)block, &names, &count, &name_bytes);
     *bufptr = block;
   }
-  NetApiBufferFree(groups);
+  NetApiBufferFree(direct);
+  NetApiBufferFree(indirect);
   *entriesread = count;
   *totalentries = count;
   return NERR_Success;

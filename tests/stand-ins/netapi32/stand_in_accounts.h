@@ -22,17 +22,16 @@ class StandInAccounts {
   StandInAccounts(const StandInAccounts&) = delete;
   StandInAccounts& operator=(const StandInAccounts&) = delete;
 
-  /// Adds an account with the given usri1_flags and local groups.
-  void Add(const std::string& name, DWORD flags = 0x201, const std::vector<std::string>& groups = {}) {
+  /// Adds an account with the given usri1_flags and local groups, direct and through others.
+  void Add(const std::string& name, DWORD flags = 0x201, const std::vector<std::string>& groups = {},
+           const std::vector<std::string>& indirect_groups = {}) {
     ScopedRegistryKey key = Create("\\Accounts\\" + name);
     SetDwordValue(key.Get(), "Flags", flags);
-    std::string multi;
-    for (const std::string& group : groups) multi += group + '\0';
-    multi += '\0';
-    SetRawValue(key.Get(), "Groups", REG_MULTI_SZ, multi);
+    SetGroups(key.Get(), "Groups", groups);
+    if (!indirect_groups.empty()) SetGroups(key.Get(), "IndirectGroups", indirect_groups);
   }
   /// A DWORD value of the program's key (EnumPageSize, EnumFailAt) or of an account's key
-  /// (`account` given: SetInfoStatus).
+  /// (`account` given: SetInfoStatus, GroupsStatus).
   void SetDword(const std::string& value, DWORD data, const std::string& account = "") {
     ScopedRegistryKey key = Create(account.empty() ? "" : "\\Accounts\\" + account);
     SetDwordValue(key.Get(), value.c_str(), data);
@@ -52,8 +51,22 @@ class StandInAccounts {
   }
   /// True when the account has a key (NetUserSetInfo must not create one).
   bool Exists(const std::string& account) const { return Open(account).IsValid(); }
+  /// How many buffers of the stand-in have not been released; -1 when it is not loaded.
+  static LONG LiveBuffers() {
+    using Count = LONG(WINAPI*)();
+    HMODULE stand_in = GetModuleHandleA("netapi32.dll");
+    const auto count = stand_in ? reinterpret_cast<Count>(reinterpret_cast<void (*)()>(GetProcAddress(stand_in, "StandInLiveBuffers"))) : nullptr;
+    return count ? count() : -1;
+  }
 
  private:
+  static void SetGroups(HKEY key, const char* value, const std::vector<std::string>& groups) {
+    std::string multi;
+    for (const std::string& group : groups) multi += group + '\0';
+    multi += '\0';
+    RegSetValueExA(key, value, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.data()),
+                   static_cast<DWORD>(multi.size()));
+  }
   static std::string ProgramKey() { return "Software\\TavorinTest\\" + ProgramFileName(); }
   ScopedRegistryKey Open(const std::string& account) const {
     ScopedRegistryKey key;
