@@ -1,24 +1,35 @@
 #pragma once
-// The editor's main window: its schedule and the methods that work on it, split over files by
-// concern (schedule_grid.cpp, user_schedule.cpp, account_list.cpp). Portable: the system is
-// reached only through the interfaces of EditorEnvironment.
+// The editor's main window: the designed form (form_design.cpp), its schedule and the methods
+// that work on it, split over files by concern (main_window.cpp, about_page.cpp,
+// schedule_grid.cpp, user_schedule.cpp, account_list.cpp). Portable: the system is reached
+// only through the interfaces of EditorEnvironment.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/schedule_store.h"
+#include "platform/gui/bitmap_button.h"
 #include "platform/gui/combo_box.h"
 #include "platform/gui/form.h"
 #include "platform/gui/grid_types.h"
+#include "platform/gui/image.h"
+#include "platform/gui/image_list.h"
+#include "platform/gui/label.h"
+#include "platform/gui/memo.h"
+#include "platform/gui/page_control.h"
+#include "platform/gui/shape.h"
 #include "platform/gui/string_grid.h"
 #include "platform/gui/string_list.h"
-#include "common/schedule_store.h"
 
 namespace tavorin {
 
 class AccountApi;
+class FileSystem;
 class RegistryFactory;
+class ShellApi;
+class VersionInfoApi;
 
 /// The class library's plain modal message box.
 class MessageDisplay {
@@ -33,6 +44,14 @@ struct EditorEnvironment {
   RegistryFactory& registry;
   AccountApi& accounts;
   MessageDisplay& messages;
+  /// Whether background.jpg is there, and a file.
+  FileSystem& files;
+  /// The program's own version resource.
+  VersionInfoApi& versions;
+  /// Opens the maker's web page.
+  ShellApi& shell;
+  /// The running program's full path, as the application reports it.
+  std::string program_path;
 };
 
 /// Grid rows: row 0 the header, rows 1 to 7 Monday to Sunday.
@@ -40,22 +59,45 @@ inline constexpr int kScheduleRows = store::kDaysPerWeek + 1;
 /// One flag per half hour and row, [column][row]; 0 allowed, anything else forbidden.
 using WeeklySchedule = std::array<std::array<int32_t, kScheduleRows>, store::kSlotsPerDay>;
 
+/// The picture of both pages' backgrounds, in the working folder.
+inline constexpr char kBackgroundPicture[] = "background.jpg";
+
 class TForm1 : public Form {
  public:
-  /// Creates StringGrid1 and ComboBox1, owned and named but not yet placed, binds the grid's
-  /// handlers and sets every flag of Schedule allowed; nothing is read, nothing listed.
+  /// Builds every component from the designed form (the logo decoded here), then
+  /// ResetScheduleData; nothing is read, nothing listed.
   explicit TForm1(EditorEnvironment& env);
   ~TForm1() override;
 
+  // Event handlers, bound by name in the designed form.
   // Schedule grid (schedule_grid.cpp).
   /// Paints one cell: the header in the button face with the hour over even columns, a data
   /// cell red when its flag is nonzero, white when it is 0. Changes no flag.
   void StringGrid1DrawCell(Component& Sender, int32_t ACol, int32_t ARow, const Rect& Rect, TGridDrawState State);
+  // Main window (main_window.cpp).
+  /// The version, the accounts with the first chosen, the buttons by the administrator check,
+  /// the first account's schedule, and background.jpg of the working folder on both pages.
+  void FormShow(Component& Sender);
+  /// Shows the schedule of the account just picked; unsaved toggles are dropped.
+  void ComboBox1Change(Component& Sender);
+  /// Saves the grid as the chosen account's schedule.
+  void BitBtnSaveClick(Component& Sender);
+  /// Removes the chosen account's schedule; the grid keeps showing it.
+  void BitBtnRemoveClick(Component& Sender);
   /// Parks the selection on the top-left header cell.
   void StringGrid1Exit(Component& Sender);
+  // About page (about_page.cpp).
+  /// Opens the maker's web page through the shell.
+  void LabelAppWebPageClick(Component& Sender);
+  /// The link turns blue under the mouse...
+  void LabelAppWebPageMouseEnter(Component& Sender);
+  /// ...and back to the window-text colour after it.
+  void LabelAppWebPageMouseLeave(Component& Sender);
   /// Flips the flag of each cell that the user's action brought into the selection: 1 becomes
   /// 0, every other value 1.
   void StringGrid1SelectCells(Component& Sender, const std::vector<GridCoord>& cells);
+
+  // Schedule grid (schedule_grid.cpp).
   /// Every flag of Schedule 0, header row included; the grid is not touched.
   void ResetScheduleData();
   /// Rows 1 to 7 of Schedule 0 and their cells blank, then the selection parked.
@@ -81,11 +123,50 @@ class TForm1 : public Form {
   /// True when the user who runs the editor is in "Administrators", directly or indirectly.
   bool IsUserAdministrator();
 
-  StringGrid& StringGrid1;
-  ComboBox& ComboBox1;
+  // About page (about_page.cpp).
+  /// Sets LabelAppVersion to "Version: %d.%d.%d.%d\n" from the program's fixed file version;
+  /// leaves it as it was when the program has none or it cannot be read.
+  void ShowAppVersion();
+
+  // The components of the designed form, in its order; each is owned by the window and named
+  // after its member. XPManifest1 is the program's manifest resource.
+  PageControl& PageControl1 = Create<PageControl>("PageControl1");
+  TabSheet& TabSheet1 = Create<TabSheet>("TabSheet1");
+  TabSheet& TabSheet3 = Create<TabSheet>("TabSheet3");
+  StringGrid& StringGrid1 = Create<StringGrid>("StringGrid1");
+  ComboBox& ComboBox1 = Create<ComboBox>("ComboBox1");
+  Memo& Memo1 = Create<Memo>("Memo1");
+  Label& Label1 = Create<Label>("Label1");
+  Label& Label2 = Create<Label>("Label2");
+  Label& Label3 = Create<Label>("Label3");
+  Label& Label4 = Create<Label>("Label4");
+  Label& Label5 = Create<Label>("Label5");
+  Label& Label6 = Create<Label>("Label6");
+  Label& Label7 = Create<Label>("Label7");
+  Label& Label8 = Create<Label>("Label8");
+  Label& Label9 = Create<Label>("Label9");
+  Label& Label13 = Create<Label>("Label13");
+  Label& Label14 = Create<Label>("Label14");
+  Label& LabelAppName = Create<Label>("LabelAppName");
+  Label& LabelAppVersion = Create<Label>("LabelAppVersion");
+  Label& LabelAppWebPage = Create<Label>("LabelAppWebPage");
+  Label& LabelAppCopyright = Create<Label>("LabelAppCopyright");
+  BitmapButton& BitBtnSave = Create<BitmapButton>("BitBtnSave");
+  BitmapButton& BitBtnRemove = Create<BitmapButton>("BitBtnRemove");
+  ImageList& ImageList1 = Create<ImageList>("ImageList1");
+  Image& Image1 = Create<Image>("Image1");
+  Image& Image3 = Create<Image>("Image3");
+  Image& Image4 = Create<Image>("Image4");
+  Shape& Shape1 = Create<Shape>("Shape1");
+  Shape& Shape2 = Create<Shape>("Shape2");
+
   WeeklySchedule Schedule;
 
  private:
+  /// Places and sets every component as designed and binds the handlers by name
+  /// (form_design.cpp).
+  void LoadDesign();
+
   EditorEnvironment& env_;
 };
 

@@ -8,6 +8,7 @@
 namespace tavorin {
 
 inline constexpr uint32_t kFileAttributeHidden = 0x2;
+inline constexpr uint32_t kFileAttributeDirectory = 0x10;
 
 class FileSystem {
  public:

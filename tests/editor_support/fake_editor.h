@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "editor/Unit1.h"
+#include "platform/system/shell.h"
+#include "platform/system/version_info.h"
 #include "tests/support/fake_accounts.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/memory_registry.h"
 
 namespace tavorin::test {
@@ -19,11 +22,34 @@ class FakeMessages : public MessageDisplay {
   std::vector<std::string> shown;
 };
 
+/// A program file's version resource: the file version given, or none.
+class FakeVersionInfo : public VersionInfoApi {
+ public:
+  std::optional<FixedFileVersion> version = FixedFileVersion{0x00010000, 0x00000014};
+  std::vector<std::string> paths;
+  std::optional<FixedFileVersion> FileVersion(const std::string& path) override {
+    paths.push_back(path);
+    return version;
+  }
+};
+
+/// Records what the shell was asked to open.
+class FakeShell : public ShellApi {
+ public:
+  std::vector<std::string> opened;
+  void Open(const std::string& file) override { opened.push_back(file); }
+};
+
+inline constexpr char kFakeProgramPath[] = "C:\\Program Files\\Tavorin\\tavorin.exe";
+
 struct EditorFakes {
   MemoryRegistry registry;
   FakeAccounts accounts;
   FakeMessages messages;
-  EditorEnvironment env{registry, accounts, messages};
+  FakeFileSystem files;
+  FakeVersionInfo versions;
+  FakeShell shell;
+  EditorEnvironment env{registry, accounts, messages, files, versions, shell, kFakeProgramPath};
 };
 
 /// Row `row` of a schedule as one character per column: the flag's decimal digit.

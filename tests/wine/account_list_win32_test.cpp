@@ -31,7 +31,7 @@ class AccountListWin32Test : public ::testing::Test {
   StandInAccounts accounts;
   Win32AccountApi system_accounts;
   EditorFakes fakes;
-  EditorEnvironment env{fakes.registry, system_accounts, fakes.messages};
+  EditorEnvironment env{fakes.registry, system_accounts, fakes.messages, fakes.files, fakes.versions, fakes.shell, kFakeProgramPath};
   TForm1 form{env};
 };
 

@@ -21,7 +21,7 @@ TEST(StoreSharedWin32Test, TheServiceReadsTheSavedScheduleAsTheSameDayStrings) {
   Win32Registry registry;
 
   EditorFakes editor_fakes;
-  EditorEnvironment editor_env{registry, editor_fakes.accounts, editor_fakes.messages};
+  EditorEnvironment editor_env{registry, editor_fakes.accounts, editor_fakes.messages, editor_fakes.files, editor_fakes.versions, editor_fakes.shell, kFakeProgramPath};
   TForm1 form(editor_env);
   std::vector<std::string> week;
   for (int day = 1; day <= 7; ++day) {

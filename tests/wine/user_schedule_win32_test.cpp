@@ -53,7 +53,7 @@ class UserScheduleWin32Test : public ::testing::Test {
   TestStore store_;
   Win32Registry registry;
   EditorFakes fakes;
-  EditorEnvironment env{registry, fakes.accounts, fakes.messages};
+  EditorEnvironment env{registry, fakes.accounts, fakes.messages, fakes.files, fakes.versions, fakes.shell, kFakeProgramPath};
   TForm1 form{env};
 };
 

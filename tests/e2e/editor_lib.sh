@@ -1,0 +1,115 @@
+# Shared steps of the editor's end-to-end runs, sourced by each: the window tests' display and
+# prefix copy (tests/wine/gui_lib.sh), the service runs' helpers (lib.sh: fail, w, the store's
+# key), the editor installed with the account stand-in, and the places of the window's
+# controls in its client area under Wine.
+#   editor_setup TEMPLATE WORK EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../wine/gui_lib.sh"
+
+caption='Brelmik - Tavorin'
+accounts_key='HKLM\Software\TavorinTest\tavorin.exe\Accounts'
+editor_win='C:\Program Files\Tavorin Test\tavorin.exe'
+# Where the pages' client area lies in the window's under Wine: the margins and the tab row.
+page_x=10
+page_y=47
+
+editor_setup() {
+  gui_setup "$1" "$2" "$4"
+  work=$GUI_WORK  # where lib.sh's w keeps the commands' errors
+  install_dir="$WINEPREFIX/drive_c/Program Files/Tavorin Test"
+  mkdir -p "$install_dir"
+  cp "$3" "$install_dir/"
+  "$(dirname "${BASH_SOURCE[0]}")/../../tools/install-account-stand-in" "$WINEPREFIX" "$install_dir" tavorin.exe "$5"
+  # The working folder of the editor's runs, apart from the program's.
+  run_dir=$GUI_WORK/run
+  mkdir -p "$run_dir"
+}
+
+# add_account NAME [GROUP...]: an account that the stand-in lists, in those local groups.
+add_account() {
+  local name=$1; shift
+  w reg add "$accounts_key\\$name" /f >/dev/null
+  if [ $# -gt 0 ]; then
+    local groups; groups=$(printf '%s\\0' "$@")
+    w reg add "$accounts_key\\$name" /v Groups /t REG_MULTI_SZ /d "${groups%\\0}" /f >/dev/null
+  fi
+}
+
+# The user who runs the programs under Wine (GetUserNameA answers the Unix user).
+runner=$(id -un)
+
+# store_week ACCOUNT DAY1..DAY7: the account's stored day strings.
+store_week() {
+  local account=$1 day=1; shift
+  for text in "$@"; do
+    w reg add "$store_key\\Time_restrictions\\$account" /v "Time$day" /t REG_SZ /d "$text" /f >/dev/null
+    day=$((day + 1))
+  done
+}
+
+# The account's stored day strings, "Time1=..." a line; nothing when the key is missing.
+stored_week() {
+  w reg query "$store_key\\Time_restrictions\\$1" 2>/dev/null |
+    sed -n 's/^ *\(Time[1-7]\) *REG_SZ *\(.*\)$/\1=\2/p' | sort
+}
+
+# week_lines DAY1..DAY7: the lines that stored_week prints for those days.
+week_lines() {
+  local day=1
+  for text in "$@"; do echo "Time$day=$text"; day=$((day + 1)); done
+}
+
+# start_in FOLDER: the editor started with FOLDER as its working folder; its PID in EDITOR_PID.
+start_in() {
+  pushd "$1" >/dev/null
+  gui_start "$editor_win"
+  popd >/dev/null
+  EDITOR_PID=$GUI_PID
+}
+
+# The editor started in the working folder; its window in EDITOR_WINDOW.
+start_editor() {
+  start_in "${1:-$run_dir}"
+  EDITOR_WINDOW=$(gui_window "$caption")
+  # Until its first paint is through.
+  sleep 1
+}
+
+# Client point of grid cell (COL, ROW): the grid lies at (86, 175) on the page, with a
+# 2-pixel edge, columns of 16 and rows of 18 pixels and 1-pixel lines.
+cell_x() { echo $((page_x + 86 + 2 + 17 * $1 + 8)); }
+cell_y() { echo $((page_y + 175 + 2 + 19 * $1 + 9)); }
+cell_colour() { gui_pixel "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
+click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.8; }
+# The middle of a control placed at (LEFT, TOP) of WIDTH x HEIGHT on the page.
+click_on_page() { gui_click "$EDITOR_WINDOW" $((page_x + $1 + $3 / 2)) $((page_y + $2 + $4 / 2)); sleep 0.5; }
+click_save() { click_on_page 535 66 163 42; }
+click_remove() { click_on_page 743 66 163 42; }
+# pick_account KEY: opens the account list, moves by KEY (Down, Up...) and takes the entry.
+pick_account() {
+  click_on_page 86 71 350 27
+  sleep 0.5
+  gui_key "$EDITOR_WINDOW" "$1"
+  sleep 0.3
+  gui_key "$EDITOR_WINDOW" Return
+  sleep 1
+}
+# The tabs: flat buttons in the tab row, "Time restrictions" first.
+show_about() { gui_click "$EDITOR_WINDOW" 190 23; sleep 0.5; }
+
+# Closes the window as its close button would; the program's exit code in EDITOR_EXIT.
+close_editor() {
+  gui_tool close "$caption" >/dev/null
+  local tries=100
+  while kill -0 "$EDITOR_PID" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ $tries -gt 0 ] || fail "the editor did not end"
+    sleep 0.2
+  done
+  EDITOR_EXIT=0
+  wait "$EDITOR_PID" || EDITOR_EXIT=$?
+}
+
+expect_eq() {  # WHAT ACTUAL EXPECTED
+  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
+}

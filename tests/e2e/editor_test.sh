@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# One end-to-end run of the editor under Wine and Xvfb, in a fresh prefix:
+#   editor_test.sh CASE EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll URL_RECORDER.exe TEMPLATE WORK
+source "$(dirname "$0")/editor_lib.sh"
+case_name=$1 editor=$2 tool=$3 stand_in=$4 recorder=$5
+editor_setup "$6" "$7" "$editor" "$tool" "$stand_in"
+
+red='#FF0000' white='#FFFFFF'
+allowed=$(printf '0%.0s' {1..48})
+# Alice may not log on from 22:00 to 02:00 on Mondays.
+monday=11110000000000000000000000000000000000000000$(printf '1%.0s' {1..4})
+
+# Alice and Bob as the stand-in lists them, the runner an administrator.
+standard_accounts() {
+  add_account Alice
+  add_account Bob
+  add_account "$runner" Users Administrators
+}
+
+case $case_name in
+  window)
+    standard_accounts
+    store_week Alice "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed"
+    start_editor
+    expect_eq "client size" "$(gui_size "$EDITOR_WINDOW")" 928x584
+    expect_eq "Monday 00:00" "$(cell_colour 0 1)" "$red"
+    expect_eq "Monday 01:30" "$(cell_colour 3 1)" "$red"
+    expect_eq "Monday 02:00" "$(cell_colour 4 1)" "$white"
+    expect_eq "Monday 23:30" "$(cell_colour 47 1)" "$red"
+    expect_eq "Tuesday 00:00" "$(cell_colour 0 2)" "$white"
+    # The first account is chosen: what is saved goes to Alice.
+    w reg delete "$store_key\\Time_restrictions\\Alice" /f >/dev/null
+    click_save
+    expect_eq "saved week" "$(stored_week Alice)" "$(week_lines "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed")"
+    close_editor
+    ;;
+
+  edit_and_save)
+    standard_accounts
+    start_editor
+    click_cell 10 2
+    expect_eq "clicked cell" "$(cell_colour 10 2)" "$red"
+    gui_drag "$EDITOR_WINDOW" "$(cell_x 20)" "$(cell_y 3)" "$(cell_x 23)" "$(cell_y 3)"
+    sleep 0.8
+    expect_eq "dragged over" "$(cell_colour 22 3)" "$red"
+    click_save
+    tuesday=$(printf '0%.0s' {1..10})1$(printf '0%.0s' {1..37})
+    wednesday=$(printf '0%.0s' {1..20})1111$(printf '0%.0s' {1..24})
+    expected=$(week_lines "$allowed" "$tuesday" "$wednesday" "$allowed" "$allowed" "$allowed" "$allowed")
+    expect_eq "saved week" "$(stored_week Alice)" "$expected"
+    # Enter clicks the default button.
+    w reg delete "$store_key\\Time_restrictions\\Alice" /f >/dev/null
+    gui_key "$EDITOR_WINDOW" Return
+    sleep 0.5
+    expect_eq "week saved by Enter" "$(stored_week Alice)" "$expected"
+    close_editor
+    expect_eq "exit code" "$EDITOR_EXIT" 0
+    ;;
+
+  remove_and_pick)
+    standard_accounts
+    store_week Alice "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed"
+    store_week Bob "$allowed" "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed"
+    start_editor
+    click_remove
+    w reg query "$store_key\\Time_restrictions\\Alice" >/dev/null 2>&1 && fail "Alice's key is still there"
+    expect_eq "removed schedule still shown" "$(cell_colour 0 1)" "$red"
+    pick_account Down
+    expect_eq "Bob's Tuesday" "$(cell_colour 0 2)" "$red"
+    expect_eq "Bob's Monday" "$(cell_colour 0 1)" "$white"
+    pick_account Up
+    expect_eq "Alice after the removal" "$(cell_colour 0 1)" "$white"
+    close_editor
+    ;;
+
+  not_administrator)
+    add_account Alice
+    add_account "$runner" Users
+    start_editor
+    expect_eq "no save button" "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 87)))" \
+      "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 130)))"
+    click_cell 0 1
+    expect_eq "the cells still respond" "$(cell_colour 0 1)" "$red"
+    gui_key "$EDITOR_WINDOW" Return
+    sleep 0.5
+    expect_eq "stored by Enter" "$(stored_week Alice)" ""
+    # Closing with a toggle unsaved asks nothing.
+    close_editor
+    expect_eq "exit code" "$EDITOR_EXIT" 0
+    ;;
+
+  no_account)
+    # The runner is an administrator but no normal account (a temporary duplicate's flag).
+    add_account "$runner" Administrators
+    w reg add "$accounts_key\\$runner" /v Flags /t REG_DWORD /d 0x101 /f >/dev/null
+    start_editor
+    click_cell 0 1
+    click_save
+    click_remove
+    gui_key "$EDITOR_WINDOW" Return
+    sleep 0.5
+    w reg query "$store_key\\Time_restrictions" >/dev/null 2>&1 && fail "the store has restrictions"
+    close_editor
+    ;;
+
+  about)
+    standard_accounts
+    # The address's scheme opens the recorder instead of a browser.
+    mkdir -p "$WINEPREFIX/drive_c/recorder"
+    cp "$recorder" "$WINEPREFIX/drive_c/recorder/url_recorder.exe"
+    w reg add 'HKCR\https\shell\open\command' /ve /d '"C:\recorder\url_recorder.exe" "%1"' /f >/dev/null
+    start_editor
+    show_about
+    # The logo's blue tile, left of its clock.
+    logo=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 24 + 5)) $((page_y + 63 + 60)))
+    red_part=$((16#${logo:1:2})) blue_part=$((16#${logo:5:2}))
+    [ "$blue_part" -gt 120 ] && [ "$red_part" -lt 90 ] || fail "no logo at its place: $logo"
+    gui_click "$EDITOR_WINDOW" $((page_x + 168 + 40)) $((page_y + 154 + 8))
+    opened=$WINEPREFIX/drive_c/recorder/opened.txt
+    wait_for() { [ -s "$opened" ]; }
+    for _ in $(seq 50); do wait_for && break; sleep 0.2; done
+    expect_eq "opened address" "$(tr -d '\r' <"$opened" 2>/dev/null)" "https://www.brelmik.com/"
+    close_editor
+    ;;
+
+  background_*)
+    standard_accounts
+    # Green, give or take the JPEG's rounding.
+    greenish() { [ $((16#${1:1:2})) -lt 16 ] && [ $((16#${1:3:2})) -gt 240 ] && [ $((16#${1:5:2})) -lt 16 ]; }
+    # Between the legend and the memo, where only the page shows.
+    page_centre_x=$((page_x + 700)) page_centre_y=$((page_y + 390))
+    case $case_name in
+      background_present) convert -size 2000x1200 xc:'#00FF00' -quality 100 "$run_dir/background.jpg" ;;
+      background_folder) mkdir "$run_dir/background.jpg" ;;
+      background_in_program_folder) convert -size 2000x1200 xc:'#00FF00' "$install_dir/background.jpg" ;;
+      background_undecodable) echo "not a picture" >"$run_dir/background.jpg" ;;
+    esac
+    if [ "$case_name" = background_undecodable ]; then
+      start_in "$run_dir"
+      # The error box comes first, the window after it is closed.
+      box=
+      for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Tavorin$' 2>/dev/null | head -n 1) && [ -n "$box" ] && break
+        sleep 0.2
+      done
+      [ -n "$box" ] || fail "no error box"
+      xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "the window came before the box"
+      gui_key "$box" Return
+      EDITOR_WINDOW=$(gui_window "$caption")
+      sleep 1
+    else
+      start_editor
+    fi
+    if [ "$case_name" = background_present ]; then
+      colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
+      greenish "$colour" || fail "background of the schedule page: $colour"
+      show_about
+      colour=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 300)))
+      greenish "$colour" || fail "background of the About page: $colour"
+    else
+      colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
+      ! greenish "$colour" || fail "a background is shown"
+      expect_eq "plain page" "$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)" \
+        "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 5)))"
+    fi
+    close_editor
+    ;;
+
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"
