@@ -22,7 +22,8 @@ ended_within=$((SECONDS - started))
 # Read the log before anything else runs in the prefix: the next program started there boots
 # it again, which starts the service again.
 messages=$(log_messages | sed -n '/^Checking user:/,$p' | sed -E 's/day=[0-9]+ position\[[0-9]+\]/day=D position[S]/')
-logon_hours_are "$user" "$blocked_hours" || fail "logon hours: $(logon_hours "$user")"
+# A program started while Wine still ends the prefix can end with it: ask again.
+wait_until 30 logon_hours_are "$user" "$blocked_hours" || fail "logon hours: $(logon_hours "$user")"
 
 # ExitWindowsEx returns before Wine ends the prefix, so the first tick goes on with its
 # reload and may log and flush it; nothing else may follow the request.
