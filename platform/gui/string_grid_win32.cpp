@@ -7,7 +7,6 @@
 #include "platform/gui/gdi_canvas_win32.h"
 #include "platform/gui/string_grid.h"
 #include "platform/gui/window_peer_win32.h"
-#include "platform/system/system_error_win32.h"
 
 namespace tavorin {
 namespace {
@@ -33,7 +32,7 @@ Point PointOf(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam
 class StringGridPeer : public Win32Peer {
  public:
   explicit StringGridPeer(StringGrid& grid) : Win32Peer(grid), grid_(grid) {
-    RegisterGridClass();
+    RegisterLibraryClass(kClassName);
     CreateControlWindow(kClassName, "", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, WS_EX_CLIENTEDGE,
                         ParentWindow(grid));
   }
@@ -82,19 +81,6 @@ class StringGridPeer : public Win32Peer {
   }
 
  private:
-  static void RegisterGridClass() {
-    WNDCLASSA window_class{};
-    // Double-clicks arrive as such, so that their second press can be told apart.
-    window_class.style = CS_DBLCLKS;
-    window_class.lpfnWndProc = &Win32Peer::WindowProc;
-    window_class.hInstance = GetModuleHandleA(nullptr);
-    window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kClassName;
-    if (RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-      throw SystemError(GetLastError());
-    }
-  }
-
   void Paint() {
     struct PaintScope {
       HWND window;

@@ -197,17 +197,20 @@ LRESULT CALLBACK Win32Peer::SubclassProc(HWND window, UINT message, WPARAM wpara
   return peer->Dispatch(message, wparam, lparam);
 }
 
-void ContainerPeer::RegisterClass() {
+void Win32Peer::RegisterLibraryClass(const char* class_name) {
   WNDCLASSA window_class{};
+  // Double-clicks arrive as such, so that their second press can be told apart.
   window_class.style = CS_DBLCLKS;
   window_class.lpfnWndProc = &Win32Peer::WindowProc;
   window_class.hInstance = GetModuleHandleA(nullptr);
   window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kClassName;
+  window_class.lpszClassName = class_name;
   if (::RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     throw SystemError(GetLastError());
   }
 }
+
+void ContainerPeer::RegisterClass() { RegisterLibraryClass(kClassName); }
 
 LRESULT ContainerPeer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

@@ -55,6 +55,9 @@ class Win32Peer : public WindowPeer {
   /// The window procedure of the library's own classes; register a class with it to have
   /// its windows' messages reach Handle.
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  /// Registers one of the library's own classes on WindowProc, with double-clicks and the
+  /// arrow cursor; a class registered already is left as it is. Throws SystemError.
+  static void RegisterLibraryClass(const char* class_name);
 
   WinControl& control_;
   ScopedWindow window_;

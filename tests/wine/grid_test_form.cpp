@@ -17,16 +17,10 @@
 #include "platform/gui/bitmap_button.h"
 #include "platform/gui/form.h"
 #include "platform/gui/string_grid.h"
+#include "tests/wine/test_event_log.h"
 
 namespace tavorin {
 namespace {
-
-FILE* event_log = nullptr;
-
-void Log(const std::string& line) {
-  std::fprintf(event_log, "%s\n", line.c_str());
-  std::fflush(event_log);
-}
 
 class GridForm : public Form {
  public:
@@ -91,8 +85,7 @@ class CoverForm : public Form {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  tavorin::event_log = std::fopen(argv[1], "ab");
-  if (tavorin::event_log == nullptr) return 2;
+  if (!tavorin::OpenEventLog(argv[1], "ab")) return 2;
   const bool cover = argc > 2 && std::string(argv[2]) == "cover";
   tavorin::Application application;
   try {

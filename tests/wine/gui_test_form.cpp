@@ -18,16 +18,10 @@
 #include "platform/gui/page_control.h"
 #include "platform/gui/shape.h"
 #include "platform/gui/window_peer_win32.h"
+#include "tests/wine/test_event_log.h"
 
 namespace tavorin {
 namespace {
-
-FILE* event_log = nullptr;
-
-void Log(const std::string& line) {
-  std::fprintf(event_log, "%s\n", line.c_str());
-  std::fflush(event_log);
-}
 
 Bitmap SolidBitmap(int size, uint8_t blue, uint8_t green, uint8_t red) {
   Bitmap bitmap(size, size);
@@ -176,8 +170,7 @@ class TestForm : public Form {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  tavorin::event_log = std::fopen(argv[1], "wb");
-  if (tavorin::event_log == nullptr) return 2;
+  if (!tavorin::OpenEventLog(argv[1], "wb")) return 2;
   const std::string picture = argc > 2 ? argv[2] : "";
   tavorin::Application application;
   try {
