@@ -16,8 +16,8 @@
 #include <memory>
 #include <new>
 
-#include "service/Unit1.h"
 #include "platform/system/scoped_handle.h"
+#include "service/Unit1.h"
 #include "service/service_environment_win32.h"
 
 namespace {

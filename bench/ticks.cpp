@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tests/service_support/fake_environment.h"
-#include "service/log_file.h"
 #include "common/schedule_store.h"
+#include "service/log_file.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "service/Unit1.h"
-#include "service/log_file.h"
 #include "common/schedule_store.h"
 #include "platform/system/scoped_handle.h"
+#include "service/Unit1.h"
+#include "service/log_file.h"
 #include "service/service_environment_win32.h"
-#include "tests/support/registry_writes_win32.h"
 #include "tests/stand-ins/netapi32/stand_in_accounts.h"
+#include "tests/support/registry_writes_win32.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/service_support/fake_environment.h"
 #include "service/log_file.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,10 @@
+#include "editor/Unit1.h"
+
 #include <vector>
 
-#include "editor/Unit1.h"
+#include "common/wide_name.h"
 #include "platform/system/account_api.h"
 #include "platform/system/name_compare.h"
-#include "common/wide_name.h"
 
 namespace tavorin {
 namespace {

@@ -1,10 +1,11 @@
+#include "editor/Unit1.h"
+
 #include <memory>
 #include <optional>
 
-#include "editor/Unit1.h"
-#include "platform/system/registry.h"
 #include "common/day_string.h"
 #include "common/schedule_store.h"
+#include "platform/system/registry.h"
 
 namespace tavorin {
 

@@ -1,7 +1,8 @@
 #include "service/Unit1.h"
+
+#include "common/wide_name.h"
 #include "platform/system/account_api.h"
 #include "platform/system/power_api.h"
-#include "common/wide_name.h"
 
 namespace tavorin {
 

@@ -1,13 +1,14 @@
+#include "service/Unit1.h"
+
 #include <cstdio>
 
-#include "service/Unit1.h"
-#include "service/log_file.h"
 #include "platform/system/clock.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/file_system.h"
 #include "platform/system/locale_format.h"
-#include "service/log_trim.h"
 #include "platform/system/stdio_file.h"
+#include "service/log_file.h"
+#include "service/log_trim.h"
 
 namespace tavorin {
 namespace {

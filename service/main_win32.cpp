@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "service/Unit1.h"
+#include "platform/service/service_host_win32.h"
 #include "platform/system/caught_exception.h"
 #include "platform/system/message_box_win32.h"
+#include "service/Unit1.h"
 #include "service/service_environment_win32.h"
-#include "platform/service/service_host_win32.h"
 
 namespace tavorin {
 namespace {

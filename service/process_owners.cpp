@@ -1,4 +1,5 @@
 #include "service/Unit1.h"
+
 #include "platform/system/name_compare.h"
 #include "platform/system/process_api.h"
 

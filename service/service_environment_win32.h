@@ -2,7 +2,6 @@
 // The module's system interfaces on the running Windows, for the service program and for
 // whatever else runs the module on the real system.
 
-#include "service/Unit1.h"
 #include "platform/system/account_api_win32.h"
 #include "platform/system/clock_win32.h"
 #include "platform/system/file_system_win32.h"
@@ -10,6 +9,7 @@
 #include "platform/system/power_api_win32.h"
 #include "platform/system/process_api_win32.h"
 #include "platform/system/registry_win32.h"
+#include "service/Unit1.h"
 
 namespace tavorin {
 

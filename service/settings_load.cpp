@@ -1,11 +1,12 @@
+#include "service/Unit1.h"
+
 #include <memory>
 #include <utility>
 
-#include "service/Unit1.h"
-#include "service/log_gates.h"
+#include "common/schedule_store.h"
 #include "platform/system/path_text.h"
 #include "platform/system/registry.h"
-#include "common/schedule_store.h"
+#include "service/log_gates.h"
 
 namespace tavorin {
 

@@ -1,10 +1,11 @@
 // The periodic tick and the enforcement pass.
 
+#include "service/Unit1.h"
+
 #include <string>
 
-#include "service/Unit1.h"
-#include "platform/system/clock.h"
 #include "common/day_string.h"
+#include "platform/system/clock.h"
 #include "platform/system/name_compare.h"
 
 namespace tavorin {

@@ -4,9 +4,9 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/application_win32.h"
-#include "platform/system/exception_router.h"
 #include "platform/gui/gdi_canvas_win32.h"
 #include "platform/gui/window_peer_win32.h"
+#include "platform/system/exception_router.h"
 #include "platform/system/system_error_win32.h"
 
 namespace tavorin {

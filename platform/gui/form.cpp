@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/system/exception_router.h"
 #include "platform/gui/page_control.h"
+#include "platform/system/exception_router.h"
 
 namespace tavorin {
 namespace {

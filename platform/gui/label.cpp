@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/system/exception_router.h"
 #include "platform/gui/text_measurer.h"
+#include "platform/system/exception_router.h"
 
 namespace tavorin {
 

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "platform/system/exception_router.h"
 #include "platform/gui/gdi_canvas_win32.h"
+#include "platform/system/exception_router.h"
 #include "platform/system/system_error_win32.h"
 
 namespace tavorin {

@@ -7,14 +7,14 @@
 #include <thread>
 #include <type_traits>
 
-#include "platform/system/caught_exception.h"
 #include "platform/service/event_log_win32.h"
+#include "platform/service/service_switches.h"
+#include "platform/service/service_thread.h"
+#include "platform/system/caught_exception.h"
 #include "platform/system/exception_router.h"
 #include "platform/system/name_compare.h"
 #include "platform/system/program_win32.h"
 #include "platform/system/system_error_win32.h"
-#include "platform/service/service_switches.h"
-#include "platform/service/service_thread.h"
 
 namespace tavorin {
 

@@ -4,11 +4,11 @@
 #include <winsvc.h>
 
 #include "platform/service/event_log_win32.h"
-#include "platform/system/program_win32.h"
+#include "platform/service/service_host_win32.h"
 #include "platform/system/message_box_win32.h"
+#include "platform/system/program_win32.h"
 #include "platform/system/scoped_handle.h"
 #include "platform/system/system_error_win32.h"
-#include "platform/service/service_host_win32.h"
 
 namespace tavorin {
 namespace {

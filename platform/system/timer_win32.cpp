@@ -1,7 +1,7 @@
 #include "platform/system/timer_win32.h"
 
-#include "platform/system/system_error_win32.h"
 #include "platform/system/exception_router.h"
+#include "platform/system/system_error_win32.h"
 
 namespace tavorin {
 namespace {

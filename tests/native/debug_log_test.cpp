@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/service_support/fake_environment.h"
 #include "service/log_file.h"
 #include "service/log_trim.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <future>
 #include <thread>
 
-#include "tests/service_support/fake_environment.h"
-#include "service/log_file.h"
-#include "tests/service_support/fake_service_host.h"
 #include "common/schedule_store.h"
+#include "service/log_file.h"
+#include "tests/service_support/fake_environment.h"
+#include "tests/service_support/fake_service_host.h"
 
 namespace tavorin::test {
 namespace {

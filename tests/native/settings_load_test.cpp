@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/service_support/fake_environment.h"
-#include "platform/system/name_compare.h"
 #include "common/schedule_store.h"
+#include "platform/system/name_compare.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

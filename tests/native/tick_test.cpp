@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/service_support/fake_environment.h"
 #include "common/schedule_store.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/schedule_store.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/support/registry_error_of.h"
-#include "common/schedule_store.h"
 
 namespace tavorin::test {
 namespace {

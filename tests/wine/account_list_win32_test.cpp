@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/Unit1.h"
+#include "platform/system/account_api_win32.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/stand-ins/netapi32/stand_in_accounts.h"
-#include "platform/system/account_api_win32.h"
 
 namespace tavorin::test {
 namespace {

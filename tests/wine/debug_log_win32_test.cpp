@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "service/log_file.h"
-#include "tests/service_support/fake_environment.h"
 #include "platform/system/file_system_win32.h"
 #include "platform/system/locale_win32.h"
-#include "service/log_trim.h"
 #include "platform/system/scoped_handle.h"
 #include "platform/system/stdio_file.h"
+#include "service/log_file.h"
+#include "service/log_trim.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

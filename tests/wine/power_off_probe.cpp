@@ -2,8 +2,8 @@
 // only argument (with a trailing backslash), then waits to be ended by it.
 #include <windows.h>
 
-#include "tests/service_support/fake_environment.h"
 #include "platform/system/power_api_win32.h"
+#include "tests/service_support/fake_environment.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/service_support/fake_environment.h"
 #include "platform/system/name_compare.h"
 #include "platform/system/process_api_win32.h"
+#include "tests/service_support/fake_environment.h"
 
 namespace tavorin::test {
 namespace {

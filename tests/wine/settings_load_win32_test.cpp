@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "service/Unit1.h"
-#include "tests/service_support/fake_environment.h"
 #include "platform/system/registry_win32.h"
 #include "platform/system/scoped_handle.h"
+#include "service/Unit1.h"
+#include "tests/service_support/fake_environment.h"
 #include "tests/support/registry_writes_win32.h"
 
 namespace tavorin::test {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "editor/Unit1.h"
+#include "platform/system/registry_win32.h"
 #include "service/Unit1.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/service_support/fake_environment.h"
 #include "tests/wine/test_store.h"
-#include "platform/system/registry_win32.h"
 
 namespace tavorin::test {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "editor/Unit1.h"
-#include "tests/support/registry_writes_win32.h"
-#include "tests/editor_support/fake_editor.h"
-#include "tests/support/registry_error_of.h"
-#include "tests/wine/key_security.h"
-#include "tests/wine/test_store.h"
 #include "platform/system/registry_win32.h"
 #include "platform/system/scoped_handle.h"
+#include "tests/editor_support/fake_editor.h"
+#include "tests/support/registry_error_of.h"
+#include "tests/support/registry_writes_win32.h"
+#include "tests/wine/key_security.h"
+#include "tests/wine/test_store.h"
 
 namespace tavorin::test {
 namespace {
