@@ -71,8 +71,18 @@ start_in() {
 start_editor() {
   start_in "${1:-$run_dir}"
   EDITOR_WINDOW=$(gui_window "$caption")
-  # Until its first paint is through.
-  sleep 1
+  wait_painted
+}
+
+# Until the window's first paint is through: a point of the page's background is no longer
+# black, then a moment for the child windows, which paint after their parent.
+wait_painted() {
+  local _
+  for _ in $(seq 100); do
+    [ "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 700)) $((page_y + 390)))" != "#000000" ] && break
+    sleep 0.2
+  done
+  sleep 0.5
 }
 
 # Client point of grid cell (COL, ROW): the grid lies at (86, 175) on the page, with a

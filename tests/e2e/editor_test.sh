@@ -147,7 +147,7 @@ case $case_name in
       xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "the window came before the box"
       gui_key "$box" Return
       EDITOR_WINDOW=$(gui_window "$caption")
-      sleep 1
+      wait_painted
     else
       start_editor
     fi
