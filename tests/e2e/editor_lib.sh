@@ -25,15 +25,8 @@ editor_setup() {
   mkdir -p "$run_dir"
 }
 
-# add_account NAME [GROUP...]: an account that the stand-in lists, in those local groups.
-add_account() {
-  local name=$1; shift
-  w reg add "$accounts_key\\$name" /f >/dev/null
-  if [ $# -gt 0 ]; then
-    local groups; groups=$(printf '%s\\0' "$@")
-    w reg add "$accounts_key\\$name" /v Groups /t REG_MULTI_SZ /d "${groups%\\0}" /f >/dev/null
-  fi
-}
+# add_account NAME [GROUP...]: an account that the editor's stand-in lists, in those local groups.
+add_account() { add_account_to "$accounts_key" "$@"; }
 
 # The user who runs the programs under Wine (GetUserNameA answers the Unix user).
 runner=$(id -un)

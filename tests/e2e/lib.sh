@@ -115,8 +115,18 @@ install_account_stand_in() {
     "$WINEPREFIX" "$install_dir" tavorin_service.exe "$1"
 }
 
-# add_account NAME: an account that the stand-in knows.
-add_account() { w reg add "$stand_in_accounts\\$1" /f >/dev/null; }
+# add_account_to KEY NAME [GROUP...]: an account under the stand-in's KEY, in those local groups.
+add_account_to() {
+  local key=$1 name=$2; shift 2
+  w reg add "$key\\$name" /f >/dev/null
+  if [ $# -gt 0 ]; then
+    local groups; groups=$(printf '%s\\0' "$@")
+    w reg add "$key\\$name" /v Groups /t REG_MULTI_SZ /d "${groups%\\0}" /f >/dev/null
+  fi
+}
+
+# add_account NAME: an account that the service's stand-in knows.
+add_account() { add_account_to "$stand_in_accounts" "$@"; }
 
 # The account's logon hours as the stand-in keeps them (hex digits), empty while unset.
 logon_hours() {

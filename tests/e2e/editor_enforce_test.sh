@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The editor and the running service in one prefix: the current half hour forbidden for Alice
+# and saved in the editor blocks her account once the service has reread the store and made
+# its next pass.
+#   editor_enforce_test.sh SERVICE_EXE EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll TEMPLATE WORK
+source "$(dirname "$0")/editor_lib.sh"
+editor_setup "$5" "$6" "$2" "$3" "$4"
+# As in the service's runs, one server for the whole test keeps services.exe up between
+# commands; the one that installed the editor's stand-in ends first.
+"$wineserver" -w
+"$wineserver" -p
+cp "$1" "$install_dir/"
+log_file=$WINEPREFIX/drive_c/tavorin-log/debug_tavorin.log
+report_log() {
+  local status=$?
+  if [ $status -ne 0 ]; then
+    echo "--- log:" >&2
+    tail -n 20 "$log_file" 2>/dev/null | cut -c1-120 >&2 || true
+  fi
+  gui_cleanup
+}
+trap report_log EXIT
+
+install_service
+install_account_stand_in "$4"
+write_store REG_DWORD 3
+add_account_to "$stand_in_accounts" Alice
+# Alice is the editor's only account; the runner is an administrator but no normal account.
+add_account Alice
+add_account "$runner" Administrators
+w reg add "$accounts_key\\$runner" /v Flags /t REG_DWORD /d 0x101 /f >/dev/null
+
+w net start Tavorin | grep -q 'started successfully' || fail "net start failed"
+start_editor
+
+# The cells of the half hour now, row Monday 1 ... Sunday 7 and column hours x 2 + minutes
+# div 30, and of the next one as well when the slot ends before the service's pass may come.
+read -r weekday hour minute second < <(date '+%u %-H %-M %-S')
+column=$((hour * 2 + minute / 30))
+left=$(( (30 - minute % 30) * 60 - second ))
+cells=("$column $weekday")
+if [ $left -lt 180 ]; then
+  if [ $column -lt 47 ]; then cells+=("$((column + 1)) $weekday"); else cells+=("0 $((weekday % 7 + 1))"); fi
+fi
+zeros=$(printf '0%.0s' {1..48})
+week=("$zeros" "$zeros" "$zeros" "$zeros" "$zeros" "$zeros" "$zeros")
+for cell in "${cells[@]}"; do
+  read -r col row <<<"$cell"
+  click_cell "$col" "$row"
+  day=${week[row - 1]}
+  week[row - 1]=${day:0:col}1${day:col + 1}
+done
+gui_key "$EDITOR_WINDOW" Return
+saved=$SECONDS
+sleep 0.5
+expect_eq "saved week" "$(stored_week Alice)" "$(week_lines "${week[@]}")"
+logon_hours_are Alice "$blocked_hours" && fail "Alice was blocked before the save"
+
+wait_until 160 logon_hours_are Alice "$blocked_hours" || fail "Alice's logon hours: $(logon_hours Alice)"
+blocked_within=$((SECONDS - saved))
+wait_until 5 log_has "User account successfully blocked: Alice" || fail "no block in the log"
+close_editor
+echo "PASS (cells ${cells[*]}; Alice blocked ${blocked_within} s after the save)"
