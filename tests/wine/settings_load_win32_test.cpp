@@ -9,33 +9,23 @@
 #include "service/Unit1.h"
 #include "tests/service_support/fake_environment.h"
 #include "tests/support/registry_writes_win32.h"
+#include "tests/wine/test_store.h"
 
 namespace tavorin::test {
 namespace {
-
-constexpr const char* kStore = "SOFTWARE\\Brelmik\\Tavorin";
 
 /// The module on the real registry of the test prefix; everything else faked.
 class SettingsLoadWin32Test : public ::testing::Test {
  protected:
   SettingsLoadWin32Test() {
-    ScopedRegistryKey existing;
-    store_was_there_ = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStore, 0, KEY_READ | KEY_WOW64_32KEY,
-                                     existing.Receive()) == ERROR_SUCCESS;
-    if (!store_was_there_) {
-      base_ = CreateKeyForTest(HKEY_LOCAL_MACHINE, kStore, KEY_WOW64_32KEY);
+    if (!store_.WasThere()) {
+      base_ = CreateKeyForTest(HKEY_LOCAL_MACHINE, TestStore::kStore, KEY_WOW64_32KEY);
       EXPECT_TRUE(base_);
     }
   }
-  ~SettingsLoadWin32Test() override {
-    if (store_was_there_) return;
-    RegDeleteTreeA(base_.Get(), nullptr);
-    base_.Close();
-    RegDeleteKeyExA(HKEY_LOCAL_MACHINE, kStore, KEY_WOW64_32KEY, 0);
-  }
 
   void SetUp() override {
-    if (store_was_there_) GTEST_SKIP() << "the prefix holds a store of its own";
+    if (store_.WasThere()) GTEST_SKIP() << "the prefix holds a store of its own";
   }
 
   void Set(const std::string& subkey, const char* name, DWORD type, const std::string& data) {
@@ -47,7 +37,7 @@ class SettingsLoadWin32Test : public ::testing::Test {
 
   std::vector<std::string> Messages() const { return BufferedMessages(module); }
 
-  bool store_was_there_ = false;
+  TestStore store_;  // before base_, which must be closed before the store goes
   ScopedRegistryKey base_;
   Win32Registry registry;
   FakeEnvironment fakes;
