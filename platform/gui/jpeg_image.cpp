@@ -19,8 +19,9 @@ namespace {
 // a larger picture of four fails as too large to decode.
 constexpr long kMaxDecoderMemory = 512L << 20;
 
-// More scans than any encoder writes: each one decodes the whole picture again, so a small
-// file could otherwise hold the editor for minutes (the limit libjpeg-turbo's TurboJPEG sets).
+// Encoders write about ten scans, but a file may repeat one without end, and libjpeg decodes
+// the whole picture again for each: a small file could hold the editor for minutes. This is
+// the limit that libjpeg-turbo's TurboJPEG sets.
 constexpr int kMaxScans = 500;
 
 struct ErrorManager {
@@ -34,9 +35,9 @@ struct ErrorManager {
 // the step throws once the jump has left them.
 [[noreturn]] void ResumeStep(ErrorManager* errors) { std::longjmp(errors->resume, 1); }
 
-// libjpeg's own handler ends the process; this one ends the decode with libjpeg's message.
-// Past the memory cap libjpeg would need a temporary file, which it does not support, and its
-// message says only that.
+// libjpeg's own handler ends the process; this one ends the decode with libjpeg's message,
+// except past the memory cap, where libjpeg asks for a temporary file that it does not support
+// and says only that.
 [[noreturn]] void ExitToStep(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   if (errors->base.msg_code == JERR_NO_BACKING_STORE) {
@@ -80,7 +81,7 @@ class Decompressor {
   j_decompress_ptr Info() { return &info_; }
 
   // Runs `action`, which calls libjpeg and holds nothing that needs destroying, and turns an
-  // error that libjpeg raises in it into a JpegError with libjpeg's message.
+  // error that libjpeg raises in it into a JpegError with the error's message.
   template <typename Action>
   void Step(Action&& action) {
     if (setjmp(errors_.resume) != 0) throw JpegError(errors_.message);
