@@ -11,7 +11,7 @@
 #include "editor/resources/icon_id.h"
 #include "editor/resources/maker.h"
 #include "editor/resources/stored_pictures.h"
-#include "editor/stored_bitmap.h"
+#include "platform/gui/stored_bitmap.h"
 
 namespace tavorin {
 namespace {

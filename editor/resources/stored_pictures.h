@@ -1,6 +1,7 @@
 // The pictures stored with the designed form, as the files in editor/resources/ hold them:
 // the About page's logo (a baseline JFIF JPEG, 115 x 75, three components), and the two tab
-// pictures and two button glyphs (32 x 32, 32-bit BI_RGB bitmaps, see stored_bitmap.h).
+// pictures and two button glyphs (32 x 32, 32-bit BI_RGB bitmaps, see
+// platform/gui/stored_bitmap.h).
 #pragma once
 
 #include <cstddef>

@@ -6,14 +6,23 @@
 #include <memory>
 #include <vector>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace tavorin {
 namespace {
 
-// libjpeg's working memory beside the bitmap: enough for a progressive colour picture as large
-// as a bitmap may be; a picture that needs more fails with libjpeg's own message.
+// libjpeg's working memory beside the bitmap. It bounds only what libjpeg keeps of the whole
+// picture at once: a progressive or multi-scan picture holds all its coefficients, 128 bytes
+// for each 8 x 8 block of each component. Three components as large as a bitmap may be fit
+// (384 MiB at 8192 x 8192 without subsampling); four, as CMYK has, fit up to 8184 x 8184, and
+// a larger picture of four fails as too large to decode.
 constexpr long kMaxDecoderMemory = 512L << 20;
+
+// Encoders write about ten scans, but a file may repeat one without end, and libjpeg decodes
+// the whole picture again for each: a small file could hold the editor for minutes. This is
+// the limit that libjpeg-turbo's TurboJPEG sets.
+constexpr int kMaxScans = 500;
 
 struct ErrorManager {
   jpeg_error_mgr base;  // first, so that libjpeg's pointer to it points to the whole
@@ -21,20 +30,37 @@ struct ErrorManager {
   char message[JMSG_LENGTH_MAX];
 };
 
-// libjpeg's own handler ends the process; this one goes back to the decode step that called
-// libjpeg. A C++ exception must not pass through libjpeg's frames (C, built without exception
-// support), so the step throws once the jump has left them.
+// Goes back to the decode step that called libjpeg, which throws `errors->message`. A C++
+// exception must not pass through libjpeg's frames (C, built without exception support), so
+// the step throws once the jump has left them.
+[[noreturn]] void ResumeStep(ErrorManager* errors) { std::longjmp(errors->resume, 1); }
+
+// libjpeg's own handler ends the process; this one ends the decode with libjpeg's message,
+// except past the memory cap, where libjpeg asks for a temporary file that it does not support
+// and says only that.
 [[noreturn]] void ExitToStep(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  errors->base.format_message(info, errors->message);
-  std::longjmp(errors->resume, 1);
+  if (errors->base.msg_code == JERR_NO_BACKING_STORE) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    std::snprintf(errors->message, sizeof errors->message, "Picture of %u x %u pixels is too large to decode",
+                  static_cast<unsigned>(decompress->image_width), static_cast<unsigned>(decompress->image_height));
+  } else {
+    errors->base.format_message(info, errors->message);
+  }
+  ResumeStep(errors);
 }
 
-// Warnings (level -1) report corrupt or truncated data that would show as a garbled or
-// half-grey picture: they end the decode as errors do. Trace messages are dropped.
-void EmitMessage(j_common_ptr info, int level) {
-  if (level < 0) ExitToStep(info);
+// libjpeg calls this between the units of its work, each scan's start among them.
+void LimitScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans) return;
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  std::snprintf(errors->message, sizeof errors->message, "Progressive JPEG image has more than %d scans", kMaxScans);
+  ResumeStep(errors);
 }
+
+// Warnings (corrupt or missing data, which libjpeg fills in) are counted and the decode goes
+// on, as libjpeg's default does; a window program has no console to print the first one on.
+void DropMessage(j_common_ptr) {}
 
 // One decompression, destroyed with its owner.
 class Decompressor {
@@ -42,9 +68,11 @@ class Decompressor {
   Decompressor() {
     info_.err = jpeg_std_error(&errors_.base);
     errors_.base.error_exit = ExitToStep;
-    errors_.base.emit_message = EmitMessage;
+    errors_.base.output_message = DropMessage;
     Step([this] { jpeg_create_decompress(&info_); });
     info_.mem->max_memory_to_use = kMaxDecoderMemory;
+    progress_.progress_monitor = LimitScans;
+    info_.progress = &progress_;
   }
   ~Decompressor() { jpeg_destroy_decompress(&info_); }
   Decompressor(const Decompressor&) = delete;
@@ -53,7 +81,7 @@ class Decompressor {
   j_decompress_ptr Info() { return &info_; }
 
   // Runs `action`, which calls libjpeg and holds nothing that needs destroying, and turns an
-  // error that libjpeg raises in it into a JpegError with libjpeg's message.
+  // error that libjpeg raises in it into a JpegError with the error's message.
   template <typename Action>
   void Step(Action&& action) {
     if (setjmp(errors_.resume) != 0) throw JpegError(errors_.message);
@@ -63,6 +91,7 @@ class Decompressor {
  private:
   jpeg_decompress_struct info_{};
   ErrorManager errors_{};
+  jpeg_progress_mgr progress_{};
 };
 
 // Reads CMYK rows (Adobe's YCCK comes as CMYK too) and mixes them into the bitmap's order.

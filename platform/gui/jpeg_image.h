@@ -10,13 +10,15 @@
 
 namespace tavorin {
 
-/// A JPEG that cannot be opened or decoded; for a decode, what() is libjpeg's own message.
+/// A JPEG that cannot be opened or decoded: what() is libjpeg's error message, or says that the
+/// picture has too many scans or is too large to decode.
 class JpegError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// A decoded JPEG picture. A failed load raises and leaves the picture as it was.
+/// A decoded JPEG picture. Data that libjpeg only warns about (corrupt or cut short) is decoded
+/// as libjpeg fills it in; a failed load raises and leaves the picture as it was.
 class JpegImage {
  public:
   /// Decodes the file at `path`; JpegError when it cannot be opened or decoded, BitmapError

@@ -131,6 +131,10 @@ case $case_name in
     page_centre_x=$((page_x + 700)) page_centre_y=$((page_y + 390))
     case $case_name in
       background_present) convert -size 2000x1200 xc:'#00FF00' -quality 100 "$run_dir/background.jpg" ;;
+      background_warned)
+        # As some cameras write it: 4 stray bytes before the scan, which libjpeg warns about.
+        convert -size 2000x1200 xc:'#00FF00' -quality 100 "$run_dir/background.jpg"
+        perl -0777 -pi -e 's/\xFF\xDA/\x00\x00\x00\x00\xFF\xDA/' "$run_dir/background.jpg" ;;
       background_folder) mkdir "$run_dir/background.jpg" ;;
       background_in_program_folder) convert -size 2000x1200 xc:'#00FF00' "$install_dir/background.jpg" ;;
       background_undecodable) echo "not a picture" >"$run_dir/background.jpg" ;;
@@ -151,7 +155,7 @@ case $case_name in
     else
       start_editor
     fi
-    if [ "$case_name" = background_present ]; then
+    if [ "$case_name" = background_present ] || [ "$case_name" = background_warned ]; then
       colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
       greenish "$colour" || fail "background of the schedule page: $colour"
       show_about

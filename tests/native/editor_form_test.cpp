@@ -8,8 +8,8 @@
 
 #include "common/schedule_store.h"
 #include "editor/resources/maker.h"
-#include "editor/stored_bitmap.h"
 #include "platform/gui/jpeg_image.h"
+#include "platform/gui/stored_bitmap.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/support/jpeg_samples.h"
 #include "tests/support/temp_dir.h"

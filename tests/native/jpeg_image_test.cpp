@@ -13,7 +13,9 @@ namespace tavorin {
 namespace {
 
 using test::EncodeJpeg;
+using test::JpegCoding;
 using test::SampleColors;
+using test::WithFrame;
 
 struct Rgb {
   int r, g, b;
@@ -34,10 +36,11 @@ std::vector<uint8_t> Quadrants() {
 }
 
 // A picture of one colour, given as one pixel's samples.
-std::vector<uint8_t> Flat(int width, int height, SampleColors colors, std::vector<uint8_t> pixel) {
+std::vector<uint8_t> Flat(int width, int height, SampleColors colors, std::vector<uint8_t> pixel,
+                          JpegCoding coding = JpegCoding::kBaseline) {
   std::vector<uint8_t> samples;
   for (int i = 0; i < width * height; ++i) samples.insert(samples.end(), pixel.begin(), pixel.end());
-  return EncodeJpeg(width, height, colors, samples);
+  return EncodeJpeg(width, height, colors, samples, 95, coding);
 }
 
 Rgb PixelAt(const Bitmap& bitmap, int x, int y) {
@@ -50,28 +53,6 @@ void ExpectNear(const Rgb& actual, const Rgb& expected) {
   EXPECT_NEAR(actual.r, expected.r, 3);
   EXPECT_NEAR(actual.g, expected.g, 3);
   EXPECT_NEAR(actual.b, expected.b, 3);
-}
-
-// The offset of the first marker FF `code` in `bytes`.
-size_t FindMarker(const std::vector<uint8_t>& bytes, uint8_t code) {
-  for (size_t i = 0; i + 1 < bytes.size(); ++i) {
-    if (bytes[i] == 0xFF && bytes[i + 1] == code) return i;
-  }
-  ADD_FAILURE() << "no marker " << int(code);
-  return 0;
-}
-
-// A good file whose frame header (FF C0, length, precision, height, width) announces another
-// precision or size.
-std::vector<uint8_t> WithFrame(std::vector<uint8_t> bytes, uint8_t precision, uint16_t width,
-                               uint16_t height) {
-  const size_t frame = FindMarker(bytes, 0xC0);
-  bytes[frame + 4] = precision;
-  bytes[frame + 5] = uint8_t(height >> 8);
-  bytes[frame + 6] = uint8_t(height);
-  bytes[frame + 7] = uint8_t(width >> 8);
-  bytes[frame + 8] = uint8_t(width);
-  return bytes;
 }
 
 // The class and message of the error that `load` raises.
@@ -99,13 +80,14 @@ TEST(JpegImage, DecodesTopDownRowsInBitmapByteOrder) {
   ExpectNear(PixelAt(image.GetBitmap(), 24, 24), {255, 255, 255});
 }
 
-TEST(JpegImage, DecodesGreyAndCmykToTheirColours) {
+TEST(JpegImage, DecodesGreyCmykAndProgressiveToTheirColours) {
   struct Case {
     const char* name;
     int width, height;
     SampleColors colors;
     std::vector<uint8_t> pixel;
     Rgb expected;
+    JpegCoding coding = JpegCoding::kBaseline;
   };
   const Case cases[] = {
       {"grey", 16, 16, SampleColors::kGray, {128}, {128, 128, 128}},
@@ -115,10 +97,12 @@ TEST(JpegImage, DecodesGreyAndCmykToTheirColours) {
       {"cmyk magenta and yellow", 16, 16, SampleColors::kCmyk, {255, 0, 0, 255}, {255, 0, 0}},
       {"cmyk cyan", 16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, {0, 255, 255}},
       {"cmyk half black", 16, 16, SampleColors::kCmyk, {255, 255, 255, 128}, {128, 128, 128}},
+      {"progressive rgb", 24, 20, SampleColors::kRgb, {10, 120, 230}, {10, 120, 230}, JpegCoding::kProgressive},
+      {"progressive cmyk", 24, 20, SampleColors::kCmyk, {255, 0, 0, 255}, {255, 0, 0}, JpegCoding::kProgressive},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> file = Flat(c.width, c.height, c.colors, c.pixel);
+    const std::vector<uint8_t> file = Flat(c.width, c.height, c.colors, c.pixel, c.coding);
     JpegImage image;
     image.LoadFromMemory(file.data(), file.size());
     ASSERT_EQ(image.Width(), c.width);
@@ -138,8 +122,8 @@ TEST(JpegImage, LoadsAFile) {
   ExpectNear(PixelAt(image.GetBitmap(), 24, 24), {255, 255, 255});
 }
 
-// Every bad file raises its error with libjpeg's message, through memory and through a file,
-// and leaves the picture loaded before.
+// Every file that libjpeg cannot decode, or that passes a limit, raises its error, through
+// memory and through a file, and leaves the picture loaded before.
 TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
   struct Case {
     const char* name;
@@ -147,23 +131,24 @@ TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
     const char* error;  // how the error's class and message begin
   };
   const std::vector<uint8_t> good = Quadrants();
-  // Scan data after the scan header (FF DA and its length), up to the end marker, scrambled.
-  std::vector<uint8_t> scrambled = good;
-  const size_t scan = FindMarker(good, 0xDA);
-  for (size_t i = scan + 2 + (good[scan + 2] << 8 | good[scan + 3]); i + 2 < good.size(); ++i) {
-    scrambled[i] ^= 0x55;
-  }
+  const std::vector<uint8_t> progressive_cmyk =
+      Flat(16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, JpegCoding::kProgressive);
+  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, JpegCoding::kProgressive);
   const Case cases[] = {
       {"empty", {}, "JpegError: Empty input file"},
       {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "JpegError: Not a JPEG file: starts with 0x47 0x49"},
-      {"only the start marker", {0xFF, 0xD8}, "JpegError: Premature end of JPEG file"},
-      {"truncated", {good.begin(), good.begin() + good.size() / 2}, "JpegError: Premature end of JPEG file"},
-      {"scrambled scan data", scrambled, "JpegError: Corrupt JPEG data"},
+      {"only the start marker", {0xFF, 0xD8}, "JpegError: JPEG datastream contains no image"},
+      {"cut before its scan", {good.begin(), good.begin() + test::FindSegment(good, 0xDA)},
+       "JpegError: Invalid JPEG file structure: missing SOS marker"},
       {"bad frame header", WithFrame(good, 7, 32, 32), "JpegError: Unsupported JPEG data precision 7"},
       {"too large to allocate", WithFrame(good, 8, 60000, 60000),
        "BitmapError: Picture of 60000 x 60000 pixels is too large"},
       {"one row over the limit", WithFrame(good, 8, 8192, 8193),
        "BitmapError: Picture of 8192 x 8193 pixels is too large"},
+      {"progressive cmyk past the decoder's memory", WithFrame(progressive_cmyk, 8, 8190, 8190),
+       "JpegError: Picture of 8190 x 8190 pixels is too large to decode"},
+      {"one scan more than allowed", test::WithFirstScanRepeated(progressive_grey, 501),
+       "JpegError: Progressive JPEG image has more than 500 scans"},
   };
   test::TempDir dir;
   const std::string path = (dir.path() / "bad.jpg").string();
@@ -178,6 +163,49 @@ TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
     EXPECT_EQ(from_file.rfind(c.error, 0), 0u) << from_file;
     EXPECT_EQ(image.Width(), 32);
     EXPECT_EQ(image.Height(), 32);
+  }
+}
+
+// Files that libjpeg decodes, some with warnings, load whole, through memory and through a
+// file, with the pixels libjpeg makes of them; what is missing it fills in mid-grey.
+TEST(JpegImage, DecodesWhatLibjpegOnlyWarnsAbout) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int width, height;
+    Rgb top_left, bottom_right;
+  };
+  const std::vector<uint8_t> quadrants = Quadrants();
+  const Rgb grey = {128, 128, 128};
+  // A tall picture, so that half its scan data holds its top rows and not its bottom ones.
+  const std::vector<uint8_t> tall = Flat(16, 256, SampleColors::kGray, {200});
+  const size_t tall_data = test::FirstScanData(tall);
+  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, JpegCoding::kProgressive);
+  const Case cases[] = {
+      {"4 extraneous bytes before the scan", test::WithBytesBefore(quadrants, 0xDA, 4), 32, 32, {255, 0, 0},
+       {255, 255, 255}},
+      {"extraneous bytes before the frame", test::WithBytesBefore(quadrants, 0xC0, 1), 32, 32, {255, 0, 0},
+       {255, 255, 255}},
+      {"cut short in its scan data", {tall.begin(), tall.begin() + tall_data + (tall.size() - tall_data) / 2}, 16,
+       256, {200, 200, 200}, grey},
+      {"the most scans allowed", test::WithFirstScanRepeated(progressive_grey, 500), 8, 8, {77, 77, 77},
+       {77, 77, 77}},
+  };
+  test::TempDir dir;
+  const std::string path = (dir.path() / "warned.jpg").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFileBytes(path, std::string(c.bytes.begin(), c.bytes.end()));
+    JpegImage from_memory;
+    from_memory.LoadFromMemory(c.bytes.data(), c.bytes.size());
+    JpegImage from_file;
+    from_file.LoadFromFile(path);
+    for (const JpegImage* image : {&from_memory, &from_file}) {
+      ASSERT_EQ(image->Width(), c.width);
+      ASSERT_EQ(image->Height(), c.height);
+      ExpectNear(PixelAt(image->GetBitmap(), 0, 0), c.top_left);
+      ExpectNear(PixelAt(image->GetBitmap(), c.width - 1, c.height - 1), c.bottom_right);
+    }
   }
 }
 

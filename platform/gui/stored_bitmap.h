@@ -1,6 +1,6 @@
 #pragma once
-// The small pictures stored with the designed form: Windows bitmap files of 32 bits a pixel,
-// uncompressed (BI_RGB), as editor/resources/art/draw_art writes them.
+// The small pictures that a form stores with its design (tab pictures, button glyphs): Windows
+// bitmap files of 32 bits a pixel, uncompressed (BI_RGB).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "editor/stored_bitmap.h"
+#include "platform/gui/stored_bitmap.h"
 
 #include <cstring>
 #include <stdexcept>
