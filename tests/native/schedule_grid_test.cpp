@@ -29,7 +29,7 @@ class ScheduleGridTest : public EditorTest {
   }
 
   Point Centre(int32_t col, int32_t row) const {
-    const Rect rect = form.StringGrid1.Model().CellRect(col, row);
+    const Rect rect = form.StringGrid1.CellRect(col, row);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   }
   void Click(int32_t col, int32_t row, bool shift = false) {
@@ -114,7 +114,7 @@ TEST_F(ScheduleGridTest, PaintsTheHeaderAndTheDataCellsAndFlipsNothing) {
   for (const GridPixelCanvas::Text& text : canvas.Texts()) {
     numbers.push_back(text.text);
     const int32_t col = 2 * static_cast<int32_t>(numbers.size() - 1);
-    EXPECT_EQ(text.rect, form.StringGrid1.Model().CellRect(col, 0)) << text.text;
+    EXPECT_EQ(text.rect, form.StringGrid1.CellRect(col, 0)) << text.text;
     EXPECT_EQ(text.alignment, TextAlignment::kCenter);
   }
   std::vector<std::string> hours;
