@@ -37,7 +37,6 @@ class GridSelection {
   /// cell (std::out_of_range for corners outside the grid); returns the cells whose selected
   /// state changes. Not input: it brings no cell in.
   Cells Set(const TGridRect& selection);
-  GridCoord Anchor() const { return anchor_; }
   GridCoord Current() const { return current_; }
 
   /// A press of the left button on a cell, with or without Shift; on a data cell it starts a

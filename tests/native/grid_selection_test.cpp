@@ -170,7 +170,10 @@ TEST(GridSelection, ShiftPressFromTheParkedCellKeepsItAsTheCurrentCell) {
   grid.Set({0, 0, 0, 0});
   EXPECT_EQ(Describe(Sorted(grid.Press({3, 2}, true).entered)), Describe(Block(0, 1, 3, 2)));
   EXPECT_EQ(grid.Current(), (GridCoord{0, 0}));
-  EXPECT_EQ(grid.Anchor(), (GridCoord{3, 2}));
+  EXPECT_EQ(grid.Selection(), (TGridRect{0, 0, 3, 2}));
+  // The pressed cell is the anchor that Shift and a key keep.
+  grid.Key(GridKey::kRight, true, kPageRows);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 3, 2}));
 }
 
 struct Drawn {
@@ -262,10 +265,9 @@ TEST(GridSelection, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
   }
 }
 
-TEST(GridSelection, ASelectionSetInCodeMovesAnchorAndCurrentCell) {
+TEST(GridSelection, ASelectionSetInCodeEndsOnItsBottomRightCell) {
   GridSelection grid = FocusedGrid();
   grid.Set({1, 0, 2, 1});
-  EXPECT_EQ(grid.Anchor(), (GridCoord{1, 0}));
   EXPECT_EQ(grid.Current(), (GridCoord{2, 1}));
   EXPECT_THROW(grid.Set({0, 0, 48, 1}), std::out_of_range);
   EXPECT_THROW(grid.Set({-1, 0, 0, 0}), std::out_of_range);

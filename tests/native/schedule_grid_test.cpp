@@ -5,6 +5,7 @@
 
 #include "tests/editor_support/fake_editor.h"
 #include "tests/native/grid_pixel_canvas.h"
+#include "tests/native/grid_test_shape.h"
 
 namespace tavorin::test {
 namespace {
@@ -56,6 +57,15 @@ class ScheduleGridTest : public EditorTest {
 
   GridPixelCanvas canvas{816, 152};
 };
+
+TEST_F(ScheduleGridTest, TheDesignedGridHasAColumnPerHalfHourAndARowPerDayUnderOneHeaderRow) {
+  const StringGrid& grid = form.StringGrid1;
+  EXPECT_EQ(ShapeOf(grid), kScheduleShape);
+  // 48 columns and 8 rows of cells, each with its line, fill the grid inside its 2-pixel edge.
+  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
+  EXPECT_EQ(grid.Width() - 4, 816);
+  EXPECT_EQ(grid.Height() - 4, 152);
+}
 
 TEST_F(ScheduleGridTest, OperationsOnScheduleAndCells) {
   struct Case {

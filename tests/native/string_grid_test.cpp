@@ -280,12 +280,7 @@ TEST_F(StringGridTest, APaintAreaPassesOverTheCellsTheWindowDoesNotWant) {
 
 TEST(StringGrid, ANewGridHasTheLibrarysDefaultShape) {
   StringGrid grid;
-  EXPECT_EQ(grid.ColCount(), 5);
-  EXPECT_EQ(grid.RowCount(), 5);
-  EXPECT_EQ(grid.FixedCols(), 1);
-  EXPECT_EQ(grid.FixedRows(), 1);
-  EXPECT_EQ(grid.DefaultColWidth(), 64);
-  EXPECT_EQ(grid.DefaultRowHeight(), 24);
+  EXPECT_EQ(ShapeOf(grid), (GridShape{5, 5, 1, 1, 64, 24}));
   EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
   EXPECT_EQ(grid.CellRect(4, 4), (Rect{260, 100, 324, 124}));
   EXPECT_THROW(grid.Cell(5, 0), std::out_of_range);
@@ -314,11 +309,7 @@ TEST_F(StringGridTest, AShapeWithoutADataCellOrWithANegativeSizeIsRefused) {
   };
   for (const auto& change : refused) {
     EXPECT_THROW(change(grid), std::invalid_argument);
-    EXPECT_EQ(grid.ColCount(), 48);
-    EXPECT_EQ(grid.RowCount(), 8);
-    EXPECT_EQ(grid.FixedCols(), 0);
-    EXPECT_EQ(grid.FixedRows(), 1);
-    EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
+    EXPECT_EQ(ShapeOf(grid), kScheduleShape);
   }
 }
 
