@@ -66,6 +66,8 @@ struct ButtonDesign {
   const char* on_click;
 };
 struct GridDesign {
+  int32_t col_count, row_count, fixed_cols;  // the fixed rows keep the library's one
+  int32_t default_col_width, default_row_height;
   const char* on_draw_cell;
   const char* on_exit;
   const char* on_select_cells;
@@ -92,6 +94,13 @@ struct ComponentDesign {
   int tab_order;
   Settings settings;
 };
+
+// StringGrid1 holds a column for each half hour that the store keeps of a day, and under its
+// one fixed header row a row for each day of the store's week.
+constexpr int32_t kGridCols = 48;
+constexpr int32_t kGridRows = 8;
+static_assert(kGridCols == store::kSlotsPerDay);
+static_assert(kGridRows == 1 + store::kDaysPerWeek);
 
 Rect At(int left, int top, int width = 0, int height = 0) { return {left, top, left + width, top + height}; }
 
@@ -123,7 +132,7 @@ const std::vector<ComponentDesign>& Design() {
       {"Label8", "TabSheet1", alNone, At(14, 289), Tahoma(-13), kNoTabStop, LabelDesign{"Saturday"}},
       {"Label9", "TabSheet1", alNone, At(14, 308), Tahoma(-13), kNoTabStop, LabelDesign{"Sunday"}},
       {"StringGrid1", "TabSheet1", alNone, At(86, 175, 820, 156), std::nullopt, 3,
-       GridDesign{"StringGrid1DrawCell", "StringGrid1Exit", "StringGrid1SelectCells"}},
+       GridDesign{kGridCols, kGridRows, 0, 16, 18, "StringGrid1DrawCell", "StringGrid1Exit", "StringGrid1SelectCells"}},
       {"Shape2", "TabSheet1", alNone, At(86, 352, 16, 16), std::nullopt, kNoTabStop,
        ShapeDesign{stRectangle, clRed, clRed}},
       {"Label14", "TabSheet1", alNone, At(128, 355), std::nullopt, kNoTabStop,
@@ -257,6 +266,11 @@ struct Apply {
   }
   void operator()(const GridDesign& d) {
     auto& grid = As<StringGrid>();
+    grid.SetColCount(d.col_count);
+    grid.SetRowCount(d.row_count);
+    grid.SetFixedCols(d.fixed_cols);
+    grid.SetDefaultColWidth(d.default_col_width);
+    grid.SetDefaultRowHeight(d.default_row_height);
     grid.OnDrawCell = BindDrawCell(form, d.on_draw_cell);
     grid.OnExit = Bind(form, d.on_exit);
     grid.OnSelectCells = BindSelectCells(form, d.on_select_cells);

@@ -1,6 +1,6 @@
 #pragma once
-// The string grid's cell coordinates, selection rectangle and draw states, as the editor's
-// handlers use them.
+// The string grid's shape, cell coordinates, selection rectangle and draw states, as the
+// editor's handlers use them.
 
 #include <cstdint>
 
@@ -24,6 +24,29 @@ struct GridCoord {
   int32_t Col = 0;
   int32_t Row = 0;
   friend bool operator==(const GridCoord&, const GridCoord&) = default;
+};
+
+/// The counts of columns and rows, the fixed ones (headers, at the left and top) among them,
+/// and the pixel size of every cell; a new grid has the class library's defaults.
+struct GridShape {
+  int32_t ColCount = 5;
+  int32_t RowCount = 5;
+  int32_t FixedCols = 1;
+  int32_t FixedRows = 1;
+  int32_t DefaultColWidth = 64;
+  int32_t DefaultRowHeight = 24;
+
+  /// True for a cell of a fixed column or row.
+  constexpr bool IsFixed(GridCoord cell) const { return cell.Col < FixedCols || cell.Row < FixedRows; }
+  /// True for a cell of the grid that is not fixed.
+  constexpr bool IsDataCell(GridCoord cell) const {
+    return !IsFixed(cell) && cell.Col < ColCount && cell.Row < RowCount;
+  }
+  /// True for a cell inside the grid, fixed or not.
+  constexpr bool Contains(GridCoord cell) const {
+    return cell.Col >= 0 && cell.Row >= 0 && cell.Col < ColCount && cell.Row < RowCount;
+  }
+  friend bool operator==(const GridShape&, const GridShape&) = default;
 };
 
 /// The states of a cell as OnDrawCell reports it.

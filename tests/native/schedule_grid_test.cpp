@@ -5,6 +5,7 @@
 
 #include "tests/editor_support/fake_editor.h"
 #include "tests/native/grid_pixel_canvas.h"
+#include "tests/native/grid_test_shape.h"
 
 namespace tavorin::test {
 namespace {
@@ -29,7 +30,7 @@ class ScheduleGridTest : public EditorTest {
   }
 
   Point Centre(int32_t col, int32_t row) const {
-    const Rect rect = form.StringGrid1.Model().CellRect(col, row);
+    const Rect rect = form.StringGrid1.CellRect(col, row);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   }
   void Click(int32_t col, int32_t row, bool shift = false) {
@@ -56,6 +57,15 @@ class ScheduleGridTest : public EditorTest {
 
   GridPixelCanvas canvas{816, 152};
 };
+
+TEST_F(ScheduleGridTest, TheDesignedGridHasAColumnPerHalfHourAndARowPerDayUnderOneHeaderRow) {
+  const StringGrid& grid = form.StringGrid1;
+  EXPECT_EQ(ShapeOf(grid), kScheduleShape);
+  // 48 columns and 8 rows of cells, each with its line, fill the grid inside its 2-pixel edge.
+  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
+  EXPECT_EQ(grid.Width() - 4, 816);
+  EXPECT_EQ(grid.Height() - 4, 152);
+}
 
 TEST_F(ScheduleGridTest, OperationsOnScheduleAndCells) {
   struct Case {
@@ -114,7 +124,7 @@ TEST_F(ScheduleGridTest, PaintsTheHeaderAndTheDataCellsAndFlipsNothing) {
   for (const GridPixelCanvas::Text& text : canvas.Texts()) {
     numbers.push_back(text.text);
     const int32_t col = 2 * static_cast<int32_t>(numbers.size() - 1);
-    EXPECT_EQ(text.rect, form.StringGrid1.Model().CellRect(col, 0)) << text.text;
+    EXPECT_EQ(text.rect, form.StringGrid1.CellRect(col, 0)) << text.text;
     EXPECT_EQ(text.alignment, TextAlignment::kCenter);
   }
   std::vector<std::string> hours;

@@ -10,20 +10,27 @@
 #include <vector>
 
 #include "tests/native/grid_pixel_canvas.h"
+#include "tests/native/grid_test_shape.h"
 
 namespace tavorin {
 namespace {
 
 Point Centre(int32_t col, int32_t row) { return {col * 17 + 8, row * 19 + 9}; }
 
-/// A form with the grid and one other control that can take the focus, the grid's handlers
-/// bound as the editor binds them: the reported cells flip, an exit parks the selection, and
-/// drawing paints red for a set flag and white for a clear one.
+/// A form with the grid of the editor's shape and one other control that can take the focus,
+/// the grid's handlers bound as the editor binds them: the reported cells flip, an exit parks
+/// the selection, and drawing paints red for a set flag and white for a clear one. The grid
+/// starts painted.
 class StringGridTest : public ::testing::Test {
  public:  // the table's steps act on the fixture
   StringGridTest() {
     grid.SetParent(&form);
     grid.SetBounds(86, 175, 820, 156);
+    grid.SetColCount(kScheduleShape.ColCount);
+    grid.SetRowCount(kScheduleShape.RowCount);
+    grid.SetFixedCols(kScheduleShape.FixedCols);
+    grid.SetDefaultColWidth(kScheduleShape.DefaultColWidth);
+    grid.SetDefaultRowHeight(kScheduleShape.DefaultRowHeight);
     grid.SetTabOrder(3);
     other.SetParent(&form);
     other.SetTabStop(true);
@@ -45,6 +52,8 @@ class StringGridTest : public ::testing::Test {
       c.FillRect(rect);
     };
     other.SetFocus();
+    Idle();
+    drawn.clear();
   }
 
   struct Drawn {
@@ -227,10 +236,17 @@ TEST_F(StringGridTest, SettingATextRepaintsItsCellAndFlipsNothing) {
   EXPECT_THROW(grid.SetCell(0, 8, ""), std::out_of_range);
 }
 
-TEST_F(StringGridTest, SelectionSetInCodeReportsTheDataCellsThatEnterIt) {
+TEST_F(StringGridTest, ASelectionSetInCodeRepaintsItsCellsAndReportsNone) {
   grid.SetSelection({1, 0, 2, 1});
-  EXPECT_EQ(Describe(reported), "(1,1)(2,1)");
+  EXPECT_EQ(Describe(reported), "none");
   EXPECT_EQ(grid.Current(), (GridCoord{2, 1}));
+  Idle();
+  std::string states;
+  for (const Drawn& d : drawn) {
+    states += "(" + std::to_string(d.col) + "," + std::to_string(d.row) + (d.state & gdSelected ? " selected)" : ")");
+  }
+  EXPECT_EQ(states, "(0,1)(1,0 selected)(1,1 selected)(2,0 selected)(2,1 selected)");
+  EXPECT_EQ(Flipped(), 0);
 }
 
 TEST_F(StringGridTest, TheCanvasIsThereOnlyWhileACellIsDrawn) {
@@ -251,15 +267,50 @@ TEST_F(StringGridTest, TheWholeGridShowsTheHandlersColoursBetweenBlackHeaderAndS
   EXPECT_EQ(canvas.Pixel(16, 30), clSilver);
   EXPECT_EQ(canvas.Pixel(100, 37), clSilver);
   EXPECT_EQ(canvas.Pixel(815, 151), clSilver);
-  EXPECT_EQ(grid.Model().CellRect(47, 7), (Rect{799, 133, 815, 151}));
+  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
 }
 
 TEST_F(StringGridTest, APaintAreaPassesOverTheCellsTheWindowDoesNotWant) {
-  const Rect wanted = grid.Model().CellRect(3, 3);
+  const Rect wanted = grid.CellRect(3, 3);
   grid.PaintArea(canvas, {0, 0, 816, 152}, [&](const Rect& r) { return r.left <= wanted.left && wanted.left < r.right && r.top <= wanted.top && wanted.top < r.bottom; });
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].col, 3);
   EXPECT_EQ(drawn[0].row, 3);
+}
+
+TEST(StringGrid, ANewGridHasTheLibrarysDefaultShape) {
+  StringGrid grid;
+  EXPECT_EQ(ShapeOf(grid), (GridShape{5, 5, 1, 1, 64, 24}));
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+  EXPECT_EQ(grid.CellRect(4, 4), (Rect{260, 100, 324, 124}));
+  EXPECT_THROW(grid.Cell(5, 0), std::out_of_range);
+}
+
+TEST_F(StringGridTest, ANewShapeKeepsTheTextsThatStayAndRepaintsEveryCell) {
+  grid.SetCell(3, 2, "X");
+  grid.SetCell(40, 2, "X");
+  Idle();
+  drawn.clear();
+  grid.SetColCount(10);
+  EXPECT_EQ(grid.Cell(3, 2), "X");
+  EXPECT_THROW(grid.Cell(40, 2), std::out_of_range);
+  Idle();
+  EXPECT_EQ(drawn.size(), 80u);
+  grid.SetColCount(48);
+  EXPECT_EQ(grid.Cell(40, 2), "");
+}
+
+TEST_F(StringGridTest, AShapeWithoutADataCellOrWithANegativeSizeIsRefused) {
+  const std::function<void(StringGrid&)> refused[] = {
+      [](StringGrid& g) { g.SetColCount(0); },         [](StringGrid& g) { g.SetRowCount(1); },
+      [](StringGrid& g) { g.SetFixedRows(8); },        [](StringGrid& g) { g.SetFixedCols(48); },
+      [](StringGrid& g) { g.SetFixedCols(-1); },       [](StringGrid& g) { g.SetDefaultColWidth(-1); },
+      [](StringGrid& g) { g.SetDefaultRowHeight(-1); },
+  };
+  for (const auto& change : refused) {
+    EXPECT_THROW(change(grid), std::invalid_argument);
+    EXPECT_EQ(ShapeOf(grid), kScheduleShape);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// A form with the string grid and a button, for the grid's window tests. The grid's handlers
-// work as the editor's do: the reported cells flip their flags, an exit parks the selection
-// on the header cell (0, 0), and the draw handler paints a set flag red, a clear one white and
-// the header in the button face with the hour over every even column. Each report and exit is
-// written to a log file, one a line:
+// A form with the string grid of the editor's shape and a button, for the grid's window tests.
+// The grid's handlers work as the editor's do: the reported cells flip their flags, an exit
+// parks the selection on the header cell (0, 0), and the draw handler paints a set flag red, a
+// clear one white and the header in the button face with the hour over every even column.
+// Each report and exit is written to a log file, one a line:
 //   select COL,ROW COL,ROW ...   (the cells of one OnSelectCells, column by column)
 //   exit
 //   grid_test_form.exe LOG_FILE            the grid's form, "Grid test form"
@@ -31,6 +31,11 @@ class GridForm : public Form {
     grid_ = &Create<StringGrid>("StringGrid1");
     grid_->SetParent(this);
     grid_->SetBounds(10, 10, 820, 156);
+    grid_->SetColCount(48);
+    grid_->SetRowCount(8);
+    grid_->SetFixedCols(0);
+    grid_->SetDefaultColWidth(16);
+    grid_->SetDefaultRowHeight(18);
     grid_->SetTabOrder(0);
     grid_->OnSelectCells = [this](Component&, const std::vector<GridCoord>& cells) {
       std::vector<GridCoord> sorted = cells;

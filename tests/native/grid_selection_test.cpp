@@ -1,4 +1,4 @@
-#include "platform/gui/grid_model.h"
+#include "platform/gui/grid_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -8,46 +8,42 @@
 #include <string>
 #include <vector>
 
-#include "tests/native/grid_pixel_canvas.h"
+#include "tests/native/grid_test_shape.h"
 
 namespace tavorin {
 namespace {
 
-using Cells = GridModel::Cells;
-using Action = std::function<Cells(GridModel&)>;
+using Cells = GridSelection::Cells;
+using Change = GridSelection::Change;
+using Action = std::function<Change(GridSelection&)>;
 
-Point Centre(int32_t col, int32_t row) { return {col * 17 + 8, row * 19 + 9}; }
+// A page of the editor's grid at its designed size.
+constexpr int kPageRows = 6;
 
-Action Press(int32_t col, int32_t row) { return [=](GridModel& g) { return g.Press(Centre(col, row), false); }; }
-Action ShiftPress(int32_t col, int32_t row) { return [=](GridModel& g) { return g.Press(Centre(col, row), true); }; }
-Action DragTo(Point p) { return [=](GridModel& g) { return g.Drag(p); }; }
-Action DragTo(int32_t col, int32_t row) { return DragTo(Centre(col, row)); }
-Action ReleaseAt(int32_t col, int32_t row) { return [=](GridModel& g) { return g.Release(Centre(col, row)); }; }
+Action Press(int32_t col, int32_t row) { return [=](GridSelection& g) { return g.Press({col, row}, false); }; }
+Action ShiftPress(int32_t col, int32_t row) { return [=](GridSelection& g) { return g.Press({col, row}, true); }; }
+Action DragTo(int32_t col, int32_t row) { return [=](GridSelection& g) { return g.Drag({col, row}); }; }
+Action ReleaseAt(int32_t col, int32_t row) { return [=](GridSelection& g) { return g.Release({col, row}); }; }
 Action Click(int32_t col, int32_t row) {
-  return [=](GridModel& g) {
-    Cells cells = g.Press(Centre(col, row), false);
-    g.Release(Centre(col, row));
-    return cells;
+  return [=](GridSelection& g) {
+    Change change = g.Press({col, row}, false);
+    g.Release({col, row});
+    return change;
   };
 }
-Action KeyDown(GridKey key) { return [=](GridModel& g) { return g.Key(key, false); }; }
-Action ShiftKey(GridKey key) { return [=](GridModel& g) { return g.Key(key, true); }; }
-Action WheelBy(int delta) { return [=](GridModel& g) { return g.Wheel(delta); }; }
+Action KeyDown(GridKey key) { return [=](GridSelection& g) { return g.Key(key, false, kPageRows); }; }
+Action ShiftKey(GridKey key) { return [=](GridSelection& g) { return g.Key(key, true, kPageRows); }; }
+Action WheelBy(int delta) { return [=](GridSelection& g) { return g.Wheel(delta); }; }
+// The changes that are not input repaint and bring nothing in.
 Action Select(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return [=](GridModel& g) { return g.SetSelection({left, top, right, bottom}); };
+  return [=](GridSelection& g) { return Change{g.Set({left, top, right, bottom}), {}}; };
 }
 Action Park() { return Select(0, 0, 0, 0); }
 Action FocusIn() {
-  return [](GridModel& g) {
-    g.FocusGained();
-    return Cells{};
-  };
+  return [](GridSelection& g) { return Change{g.FocusGained(), {}}; };
 }
 Action FocusOut() {
-  return [](GridModel& g) {
-    g.FocusLost();
-    return Cells{};
-  };
+  return [](GridSelection& g) { return Change{g.FocusLost(), {}}; };
 }
 
 /// Every cell of a rectangle, bounds inclusive.
@@ -69,14 +65,14 @@ std::string Describe(const Cells& cells) {
   return text.empty() ? "none" : text;
 }
 
-/// A model that the user has already given the focus, as a press does first.
-GridModel FocusedGrid() {
-  GridModel grid;
+/// The editor's grid that the user has already given the focus, as a press does first.
+GridSelection FocusedGrid() {
+  GridSelection grid(kScheduleShape);
   grid.FocusGained();
   return grid;
 }
 
-TEST(GridModel, EachActionReportsTheCellsItBringsIntoTheSelectedState) {
+TEST(GridSelection, EachActionReportsTheCellsItBringsIntoTheSelectedState) {
   struct Row {
     const char* action;
     std::vector<Action> before;
@@ -91,10 +87,10 @@ TEST(GridModel, EachActionReportsTheCellsItBringsIntoTheSelectedState) {
       {"press on a header cell", {Click(5, 3)}, Press(4, 0), {}, {5, 3, 5, 3}},
       {"drag one cell to the right", {Press(2, 1)}, DragTo(3, 1), {{3, 1}}, {2, 1, 3, 1}},
       {"drag back onto the pressed cell", {Press(2, 1), DragTo(4, 2)}, DragTo(2, 1), {}, {2, 1, 2, 1}},
-      {"drag within the pressed cell", {Press(2, 1)}, DragTo(Point{2 * 17 + 1, 19 + 1}), {}, {2, 1, 2, 1}},
+      {"drag within the pressed cell", {Press(2, 1)}, DragTo(2, 1), {}, {2, 1, 2, 1}},
       {"drag onto the header follows the first data row", {Press(2, 3)}, DragTo(2, 0), Block(2, 1, 2, 2), {2, 1, 2, 3}},
-      {"drag past the right edge follows the last column", {Press(45, 1)}, DragTo(Point{900, 25}), {{46, 1}, {47, 1}}, {45, 1, 47, 1}},
-      {"drag past the top left corner", {Press(1, 2)}, DragTo(Point{-40, -40}), {{0, 1}, {0, 2}, {1, 1}}, {0, 1, 1, 2}},
+      {"drag past the right edge follows the last column", {Press(45, 1)}, DragTo(52, 1), {{46, 1}, {47, 1}}, {45, 1, 47, 1}},
+      {"drag past the top left corner", {Press(1, 2)}, DragTo(-3, -3), {{0, 1}, {0, 2}, {1, 1}}, {0, 1, 1, 2}},
       {"move after the release", {Click(2, 1)}, DragTo(4, 1), {}, {2, 1, 2, 1}},
       {"release elsewhere ends the drag there", {Press(2, 1)}, ReleaseAt(3, 2), {{2, 2}, {3, 1}, {3, 2}}, {2, 1, 3, 2}},
       {"move after a press on a header cell", {Click(2, 1), Press(2, 0)}, DragTo(4, 1), {}, {2, 1, 2, 1}},
@@ -140,47 +136,44 @@ TEST(GridModel, EachActionReportsTheCellsItBringsIntoTheSelectedState) {
       {"wheel from a range", {Press(2, 2), DragTo(4, 3)}, WheelBy(-120), {{2, 3}}, {2, 3, 2, 3}},
       {"wheel down from the parked cell", {Park()}, WheelBy(-120), {{0, 1}}, {0, 1, 0, 1}},
       {"wheel without the focus", {Click(3, 2), FocusOut()}, WheelBy(-120), {}, {3, 2, 3, 2}},
-      {"focus gained", {Click(3, 2), FocusOut()}, FocusIn(), {}, {3, 2, 3, 2}},
-      {"focus lost", {Click(3, 2)}, FocusOut(), {}, {3, 2, 3, 2}},
-      {"parking the selection", {Press(2, 1), DragTo(5, 3)}, Park(), {}, {0, 0, 0, 0}},
-      {"selection set in code", {Park()}, Select(2, 1, 3, 2), Block(2, 1, 3, 2), {2, 1, 3, 2}},
-      {"selection set to itself", {Click(2, 1)}, Select(2, 1, 2, 1), {}, {2, 1, 2, 1}},
-      {"selection set over the old one", {Select(1, 1, 2, 2)}, Select(2, 2, 3, 3), {{2, 3}, {3, 2}, {3, 3}}, {2, 2, 3, 3}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.action);
-    GridModel grid = FocusedGrid();
+    GridSelection grid = FocusedGrid();
     for (const Action& step : row.before) step(grid);
-    const Cells reported = row.act(grid);
+    const Cells reported = row.act(grid).entered;
     EXPECT_EQ(Describe(Sorted(reported)), Describe(Sorted(row.reported)));
     EXPECT_EQ(grid.Selection(), row.selection_after);
     EXPECT_EQ(reported.size(), Sorted(reported).size());
   }
 }
 
-TEST(GridModel, DragOverARectangleReportsEachCellAsItEnters) {
-  GridModel grid = FocusedGrid();
-  Cells reported = grid.Press(Centre(2, 1), false);
+TEST(GridSelection, DragOverARectangleReportsEachCellAsItEnters) {
+  GridSelection grid = FocusedGrid();
+  Cells reported = grid.Press({2, 1}, false).entered;
   // Rightwards along row 1, then down column 5: the 12 cells of columns 2 to 5, rows 1 to 3.
-  for (Point p : {Centre(3, 1), Centre(4, 1), Centre(5, 1), Centre(5, 2), Centre(5, 3)}) {
-    const Cells entered = grid.Drag(p);
+  for (GridCoord cell : {GridCoord{3, 1}, GridCoord{4, 1}, GridCoord{5, 1}, GridCoord{5, 2}, GridCoord{5, 3}}) {
+    const Cells entered = grid.Drag(cell).entered;
     reported.insert(reported.end(), entered.begin(), entered.end());
   }
   EXPECT_EQ(Describe(Sorted(reported)), Describe(Block(2, 1, 5, 3)));
 
   // Back to the pressed cell: nothing enters; then out again, only the re-entering cells.
-  EXPECT_EQ(Describe(grid.Drag(Centre(4, 2))), "none");
-  EXPECT_EQ(Describe(grid.Drag(Centre(2, 1))), "none");
-  EXPECT_EQ(Describe(Sorted(grid.Release(Centre(3, 1)))), Describe(Block(3, 1, 3, 1)));
+  EXPECT_EQ(Describe(grid.Drag({4, 2}).entered), "none");
+  EXPECT_EQ(Describe(grid.Drag({2, 1}).entered), "none");
+  EXPECT_EQ(Describe(Sorted(grid.Release({3, 1}).entered)), Describe(Block(3, 1, 3, 1)));
   EXPECT_EQ(grid.Selection(), (TGridRect{2, 1, 3, 1}));
 }
 
-TEST(GridModel, ShiftPressFromTheParkedCellKeepsItAsTheCurrentCell) {
-  GridModel grid = FocusedGrid();
-  grid.SetSelection({0, 0, 0, 0});
-  EXPECT_EQ(Describe(Sorted(grid.Press(Centre(3, 2), true))), Describe(Block(0, 1, 3, 2)));
+TEST(GridSelection, ShiftPressFromTheParkedCellKeepsItAsTheCurrentCell) {
+  GridSelection grid = FocusedGrid();
+  grid.Set({0, 0, 0, 0});
+  EXPECT_EQ(Describe(Sorted(grid.Press({3, 2}, true).entered)), Describe(Block(0, 1, 3, 2)));
   EXPECT_EQ(grid.Current(), (GridCoord{0, 0}));
-  EXPECT_EQ(grid.Anchor(), (GridCoord{3, 2}));
+  EXPECT_EQ(grid.Selection(), (TGridRect{0, 0, 3, 2}));
+  // The pressed cell is the anchor that Shift and a key keep.
+  grid.Key(GridKey::kRight, true, kPageRows);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 3, 2}));
 }
 
 struct Drawn {
@@ -189,10 +182,12 @@ struct Drawn {
   friend bool operator==(const Drawn&, const Drawn&) = default;
 };
 
-std::vector<Drawn> Repaint(GridModel& grid, bool active = true) {
+/// The cells a change leaves to repaint, each once and column by column, in their state now.
+std::vector<Drawn> Repainted(const GridSelection& grid, const Cells& repaint, bool active) {
+  Cells cells = Sorted(repaint);
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   std::vector<Drawn> drawn;
-  grid.PaintCells(grid.TakeInvalidCells(), active,
-                  [&](int32_t col, int32_t row, const Rect&, TGridDrawState state) { drawn.push_back({col, row, state.Items()}); });
+  for (const GridCoord& c : cells) drawn.push_back({c.Col, c.Row, grid.StateOf(c.Col, c.Row, active).Items()});
   return drawn;
 }
 
@@ -208,7 +203,7 @@ std::string Describe(const std::vector<Drawn>& drawn) {
   return text.empty() ? "none" : text;
 }
 
-TEST(GridModel, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
+TEST(GridSelection, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
   constexpr uint8_t S = gdSelected, F = gdFocused, X = gdFixed;
   struct Row {
     const char* change;
@@ -216,10 +211,6 @@ TEST(GridModel, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
     Action act;
     std::vector<Drawn> repainted;  // column by column
     bool active = true;            // the grid is its window's active control afterwards
-  };
-  const auto set_text = [](GridModel& g) {
-    g.SetCell(7, 4, "X");
-    return Cells{};
   };
   const Row rows[] = {
       {"press moves the selection", {Click(2, 1)}, Press(5, 3), {{2, 1, 0}, {5, 3, S | F}}},
@@ -259,121 +250,57 @@ TEST(GridModel, EachChangeRepaintsTheCellsItChangesInTheirNewState) {
        Park(),
        {{0, 0, S | X}, {2, 1, 0}, {3, 1, 0}},
        false},
-      {"setting a text repaints its cell", {Click(2, 1)}, set_text, {{7, 4, 0}}},
+      {"selection set in code over data cells", {Park()}, Select(2, 1, 3, 2),
+       {{0, 0, X}, {2, 1, S}, {2, 2, S}, {3, 1, S}, {3, 2, S | F}}},
+      {"selection set to itself repaints nothing", {Click(2, 1)}, Select(2, 1, 2, 1), {}},
+      {"selection set over the old one", {Select(1, 1, 2, 2)}, Select(2, 2, 3, 3),
+       {{1, 1, 0}, {1, 2, 0}, {2, 1, 0}, {2, 3, S}, {3, 2, S}, {3, 3, S | F}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.change);
-    GridModel grid = FocusedGrid();
+    GridSelection grid = FocusedGrid();
     for (const Action& step : row.before) step(grid);
-    Repaint(grid);
-    row.act(grid);
-    EXPECT_EQ(Describe(Repaint(grid, row.active)), Describe(row.repainted));
-    EXPECT_FALSE(grid.HasInvalidCells());
+    const Change change = row.act(grid);
+    EXPECT_EQ(Describe(Repainted(grid, change.repaint, row.active)), Describe(row.repainted));
   }
 }
 
-TEST(GridModel, StartsWithTheFirstDataCellSelectedAndNothingToRepaint) {
-  GridModel grid;
+TEST(GridSelection, ASelectionSetInCodeEndsOnItsBottomRightCell) {
+  GridSelection grid = FocusedGrid();
+  grid.Set({1, 0, 2, 1});
+  EXPECT_EQ(grid.Current(), (GridCoord{2, 1}));
+  EXPECT_THROW(grid.Set({0, 0, 48, 1}), std::out_of_range);
+  EXPECT_THROW(grid.Set({-1, 0, 0, 0}), std::out_of_range);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 0, 2, 1}));
+}
+
+TEST(GridSelection, StartsOnTheFirstDataCellWithoutTheFocus) {
+  GridSelection grid(kScheduleShape);
   EXPECT_EQ(grid.Selection(), (TGridRect{0, 1, 0, 1}));
-  EXPECT_FALSE(grid.Focused());
-  EXPECT_FALSE(grid.HasInvalidCells());
   EXPECT_EQ(grid.StateOf(0, 1, false).Items(), gdSelected);
   EXPECT_EQ(grid.StateOf(0, 1, true).Items(), gdSelected | gdFocused);
   EXPECT_EQ(grid.StateOf(0, 0, false).Items(), gdFixed);
+  EXPECT_EQ(Describe(grid.Wheel(-120).entered), "none");  // the wheel waits for the focus
+
+  GridSelection library_default{GridShape{}};
+  EXPECT_EQ(library_default.Selection(), (TGridRect{1, 1, 1, 1}));
+  EXPECT_EQ(library_default.StateOf(0, 3, false).Items(), gdFixed);
 }
 
-TEST(GridModel, CellRectanglesAndHitTestsLeaveOutTheLines) {
-  GridModel grid;
-  EXPECT_EQ(grid.CellRect(0, 0), (Rect{0, 0, 16, 18}));
-  EXPECT_EQ(grid.CellRect(1, 0), (Rect{17, 0, 33, 18}));
-  EXPECT_EQ(grid.CellRect(24, 0), (Rect{408, 0, 424, 18}));
-  EXPECT_EQ(grid.CellRect(46, 0), (Rect{782, 0, 798, 18}));
-  EXPECT_EQ(grid.CellRect(47, 0), (Rect{799, 0, 815, 18}));
-  EXPECT_EQ(grid.CellRect(0, 1), (Rect{0, 19, 16, 37}));
-  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
-
-  struct Hit {
-    Point point;
-    bool hit;
-    GridCoord cell;
-  };
-  const Hit hits[] = {
-      {{0, 0}, true, {0, 0}},     {{16, 5}, true, {0, 0}},    {{17, 5}, true, {1, 0}},    {{5, 18}, true, {0, 0}},
-      {{5, 19}, true, {0, 1}},    {{815, 151}, true, {47, 7}}, {{816, 10}, false, {}},     {{10, 152}, false, {}},
-      {{-1, 10}, false, {}},      {{10, -1}, false, {}},       {{408, 150}, true, {24, 7}},
-  };
-  for (const Hit& h : hits) {
-    SCOPED_TRACE(std::to_string(h.point.x) + "," + std::to_string(h.point.y));
-    GridCoord cell{-5, -5};
-    EXPECT_EQ(grid.CellAt(h.point, cell), h.hit);
-    if (h.hit) {
-      EXPECT_EQ(cell, h.cell);
-    }
-  }
-
-  EXPECT_EQ(Describe(grid.CellsIn({16, 18, 18, 20})), "(0,0)(0,1)(1,0)(1,1)");
-  EXPECT_EQ(grid.CellsIn({0, 0, 816, 152}).size(), 384u);
-}
-
-TEST(GridModel, PaintingLeavesTheCellsToTheHandlerAndDrawsOnlyTheLines) {
-  GridModel grid;
-  GridPixelCanvas canvas(GridModel::kGridWidth, GridModel::kGridHeight);
-  constexpr TColor kCellColour = 0x123456;
-  const Rect whole{0, 0, GridModel::kGridWidth, GridModel::kGridHeight};
-  grid.PaintLines(canvas, whole);
-  grid.PaintCells(grid.CellsIn(whole), false, [&](int32_t, int32_t, const Rect& rect, TGridDrawState) {
-    canvas.SetBrushColor(kCellColour);
-    canvas.FillRect(rect);
-  });
-  for (int y = 0; y < GridModel::kGridHeight; ++y) {
-    for (int x = 0; x < GridModel::kGridWidth; ++x) {
-      const bool vertical_line = x % 17 == 16;
-      const bool horizontal_line = y % 19 == 18;
-      const TColor expected = !vertical_line && !horizontal_line ? kCellColour : y <= 18 ? clBlack : clSilver;
-      if (canvas.Pixel(x, y) != expected) {
-        ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << canvas.Pixel(x, y);
-        return;
-      }
-    }
-  }
-  EXPECT_TRUE(canvas.Texts().empty());
-}
-
-TEST(GridModel, LinesArePaintedOnlyWhereTheAreaAsks) {
-  GridModel grid;
-  GridPixelCanvas canvas(GridModel::kGridWidth, GridModel::kGridHeight);
-  grid.PaintLines(canvas, grid.CellRect(5, 3));  // a cell's rectangle meets none of the lines
-  grid.PaintLines(canvas, grid.CellRect(0, 0));
-  EXPECT_EQ(canvas.Pixel(16, 0), GridPixelCanvas::kUnpainted);
-  grid.PaintLines(canvas, {0, 0, 17, 19});
-  EXPECT_EQ(canvas.Pixel(16, 0), clBlack);
-  EXPECT_EQ(canvas.Pixel(0, 18), clBlack);
-  EXPECT_EQ(canvas.Pixel(16, 20), GridPixelCanvas::kUnpainted);
-  EXPECT_EQ(canvas.Pixel(5 * 17 + 16, 3 * 19 + 5), GridPixelCanvas::kUnpainted);
-}
-
-TEST(GridModel, ALargerClientAreaShowsTheGridColourPastTheCells) {
-  GridModel grid;
-  grid.SetClientSize(900, 200);
-  GridPixelCanvas canvas(900, 200);
-  grid.PaintLines(canvas, {0, 0, 900, 200});
-  EXPECT_EQ(canvas.Pixel(850, 10), clWindow);
-  EXPECT_EQ(canvas.Pixel(10, 180), clWindow);
-  EXPECT_EQ(canvas.Pixel(5, 5), GridPixelCanvas::kUnpainted);
-  GridCoord cell;
-  EXPECT_FALSE(grid.CellAt({850, 10}, cell));
-}
-
-TEST(GridModel, CellTextsAreKeptAndOutOfRangeCellsAreRefused) {
-  GridModel grid;
-  grid.SetCell(47, 7, "X");
-  EXPECT_EQ(grid.Cell(47, 7), "X");
-  EXPECT_EQ(grid.Cell(0, 0), "");
-  EXPECT_THROW(grid.SetCell(48, 0, "X"), std::out_of_range);
-  EXPECT_THROW(grid.Cell(0, 8), std::out_of_range);
-  EXPECT_THROW(grid.Cell(-1, 0), std::out_of_range);
-  EXPECT_THROW(grid.SetSelection({0, 0, 48, 1}), std::out_of_range);
-  EXPECT_EQ(grid.Selection(), (TGridRect{0, 1, 0, 1}));
+TEST(GridSelection, ANewShapeKeepsTheSelectionInsideAndNewFixedCellsRestartIt) {
+  GridShape shape = kScheduleShape;
+  GridSelection grid(shape);
+  grid.Set({40, 5, 45, 7});
+  shape.ColCount = 42;
+  shape.RowCount = 6;
+  grid.SetShape(shape);
+  EXPECT_EQ(grid.Selection(), (TGridRect{40, 5, 41, 5}));
+  shape.FixedCols = 1;
+  grid.SetShape(shape);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+  EXPECT_EQ(grid.StateOf(0, 3, false).Items(), gdFixed);
+  EXPECT_EQ(Describe(grid.Press({0, 3}, false).entered), "none");
+  EXPECT_EQ(Describe(grid.Key(GridKey::kHome, false, kPageRows).entered), "none");  // column 1 is the first data column
 }
 
 }  // namespace
