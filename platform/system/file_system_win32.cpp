@@ -4,6 +4,8 @@
 
 namespace tavorin {
 
+static_assert(kFileAttributeHidden == FILE_ATTRIBUTE_HIDDEN && kFileAttributeDirectory == FILE_ATTRIBUTE_DIRECTORY);
+
 std::optional<uint32_t> Win32FileSystem::GetAttributes(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
