@@ -30,6 +30,27 @@ void WriteTextLine(std::FILE* file, const std::string& line) {
   std::fwrite(bytes.data(), 1, bytes.size(), file);
 }
 
+// Writes the lines that the trim keeps of the log at `path` to a new file at `temp_path`; false
+// when that file cannot be made or written. A read of the log that fails throws FileReadError.
+// Either way no new file is left behind.
+bool WriteTrimmedCopy(FileSystem& files, const std::string& path, const std::string& temp_path) {
+  ScopedFile in = files.OpenForReadingDenyWriters(path);
+  const int64_t kept_from = FindKeptLines(in.get(), kLogSizeLimit);
+  ScopedFile out = OpenFile(temp_path, "wb");
+  if (!out) return false;
+  bool written;
+  try {
+    written = WriteKeptLines(in.get(), kept_from, out.get());
+  } catch (...) {
+    out.reset();
+    std::remove(temp_path.c_str());
+    throw;
+  }
+  written = std::fclose(out.release()) == 0 && written;
+  if (!written) std::remove(temp_path.c_str());
+  return written;
+}
+
 }  // namespace
 
 void TTavorin::LogLine(const std::string& message) {
@@ -67,19 +88,8 @@ void TTavorin::TrimLogFile(const std::string& name) {
   // The kept lines go to a fresh file beside the log, which then takes the log's place, so
   // that a failure at any step leaves the log as it was.
   const std::string temp_path = path + ".tmp";
-  bool created = false;
-  bool written = false;
-  {
-    ScopedFile in = OpenForReadingDenyWriters(path);
-    ScopedFile out = OpenFile(temp_path, "wb");
-    if (out) {
-      created = true;
-      written = TrimLogStream(in.get(), out.get(), size);
-      written = std::fclose(out.release()) == 0 && written;
-    }
-  }
-  if (written) written = env_.files.Replace(temp_path, path);
-  if (created && !written) std::remove(temp_path.c_str());
+  const bool written = WriteTrimmedCopy(env_.files, path, temp_path);
+  if (written && !env_.files.Replace(temp_path, path)) std::remove(temp_path.c_str());
   HideFile(path);
 }
 

@@ -1,155 +1,193 @@
 #include "service/log_trim.h"
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
+
+#include "platform/system/stdio_file.h"
 
 namespace tavorin {
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+// The class library's message for a read of a file that fails.
+constexpr char kReadError[] = "Stream read error";
 
-// What dropping `length` bytes adds to the dropped sum: every text byte counts 1 and every
-// line end 2, the CR LF that it takes in the rewritten file, whether it is a CR LF, a lone CR
-// or a lone LF. That is the byte count, plus one for each CR and each LF, less two for each
-// LF that follows a CR. `after_cr` says whether the byte before `bytes` was a CR.
-// The fixed-size blocks with byte-wide sums let the compiler turn the inner loop into vector
-// compares at -O2; a plain loop over `length` runs ~20 times slower.
-int64_t DroppedLength(const char* bytes, size_t length, bool after_cr) {
-  if (length == 0) return 0;
-  constexpr size_t kBlock = 128;  // a multiple of the vector width; its counts fit in a byte
-  size_t ends = IsLineEnd(bytes[0]);
-  size_t pairs = after_cr && bytes[0] == '\n';
-  size_t i = 1;
-  for (; i + kBlock <= length; i += kBlock) {
-    const char* block = bytes + i;
-    unsigned char block_ends = 0;
-    unsigned char block_pairs = 0;
-    for (size_t j = 0; j < kBlock; ++j) {
-      const unsigned char lf = block[j] == '\n';
-      const unsigned char cr = block[j] == '\r';
-      block_ends += lf | cr;
-      block_pairs += lf & (block[j - 1] == '\r');  // block[-1] is bytes[i - 1]
-    }
-    ends += block_ends;
-    pairs += block_pairs;
-  }
-  for (; i < length; ++i) {
-    ends += IsLineEnd(bytes[i]);
-    pairs += bytes[i] == '\n' && bytes[i - 1] == '\r';
-  }
-  return static_cast<int64_t>(length + ends - 2 * pairs);
+void ReadAt(std::FILE* in, int64_t offset, char* bytes, size_t length) {
+  if (!SeekFile(in, offset) || std::fread(bytes, 1, length, in) != length) throw FileReadError(kReadError);
 }
 
-// Drops lines while the dropped sum is short of the excess, then copies the rest with every
-// line end made CR LF. The dropped sum at a line start is DroppedLength of all bytes before it.
-class Trimmer {
+// NUL runs can be long (a zeroed tail of megabytes): they are passed over in chunks whose
+// test the compiler turns into vector compares.
+constexpr size_t kChunk = 64;
+
+bool AllZero(const char* bytes) {
+  unsigned char any = 0;
+  for (size_t i = 0; i < kChunk; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return any == 0;
+}
+
+// The length of the NUL run that ends at bytes[end - 1].
+size_t ZerosBefore(const char* bytes, size_t end) {
+  size_t start = end;
+  while (start >= kChunk && AllZero(bytes + (start - kChunk))) start -= kChunk;
+  while (start > 0 && bytes[start - 1] == '\0') --start;
+  return end - start;
+}
+
+// The length of the NUL run that starts at bytes[0].
+size_t ZerosFrom(const char* bytes, size_t length) {
+  size_t end = 0;
+  while (length - end >= kChunk && AllZero(bytes + end)) end += kChunk;
+  while (end < length && bytes[end] == '\0') ++end;
+  return end;
+}
+
+// Takes the log's bytes from its end backward and keeps its lines, newest first, while their
+// written lengths fit the limit. A LF is a line end of its own or the end of a CR LF, which is
+// known only once the byte before it (NULs passed over) has been seen.
+class KeptLinesFinder {
  public:
-  Trimmer(std::FILE* out, int64_t excess) : out_(out), excess_(excess) {
-    if (excess_ <= 0) state_ = State::kKeeping;
+  KeptLinesFinder(int64_t limit, int64_t size) : limit_(limit), cut_(size) {}
+
+  /// Takes the bytes at [offset, offset + length), which come just before those taken so far;
+  /// true once the oldest kept line is known.
+  bool Take(const char* bytes, int64_t offset, size_t length) {
+    size_t i = length;
+    while (i > 0) {
+      const char c = bytes[i - 1];
+      if (c == '\0') {
+        i -= ZerosBefore(bytes, i);
+        continue;
+      }
+      --i;
+      if (c == '\n') {
+        if (LineStartsAt(offset + i + 1)) return true;
+        after_lf_ = true;
+      } else if (c == '\r') {
+        if (after_lf_) {
+          after_lf_ = false;  // the CR of a CR LF
+        } else if (LineStartsAt(offset + i + 1)) {
+          return true;
+        }
+      } else {
+        ++text_;
+        after_lf_ = false;
+      }
+    }
+    // The line being read has outgrown the room left, wherever it starts.
+    return kept_ + text_ + 2 > limit_;
   }
 
-  void Feed(const char* bytes, size_t length) {
-    const char* end = bytes + length;
-    if (state_ == State::kDropping) bytes = Drop(bytes, end);
-    if (state_ == State::kSkippingLine) bytes = SkipLine(bytes, end);
-    if (state_ == State::kKeeping) Keep(bytes, end);
+  /// The offset of the oldest kept line once the file's first byte has been taken.
+  int64_t AtFileStart() {
+    LineStartsAt(0);
+    return cut_;
   }
 
-  /// Ends the last kept line when it had no line end of its own.
-  void Finish() {
-    if (line_open_) Write("\r\n", 2);
-  }
-
-  bool WriteFailed() const { return write_failed_; }
+  int64_t Cut() const { return cut_; }
 
  private:
-  enum class State { kDropping, kSkippingLine, kKeeping };
-
-  const char* Drop(const char* bytes, const char* end) {
-    const size_t length = end - bytes;
-    if (length == 0) return end;
-    const int64_t added = DroppedLength(bytes, length, after_cr_);
-    if (dropped_ + added < excess_) {
-      dropped_ += added;
-      after_cr_ = end[-1] == '\r';
-      return end;
+  // A line starts at `start` (after a line end, or at the file's start); the line from there
+  // is kept when it fits.
+  bool LineStartsAt(int64_t start) {
+    // After the last line end, NUL bytes alone make no line.
+    if (ended_ || text_ != 0) {
+      if (kept_ + text_ + 2 > limit_) return true;
+      kept_ += text_ + 2;
+      cut_ = start;
     }
-    // The byte that brings the dropped sum to the excess lies in this block. Its line is the
-    // last one dropped: when it is a line end, the next line is kept.
-    for (; bytes < end; ++bytes) {
-      const char c = *bytes;
-      const bool lf_of_cr_lf = after_cr_ && c == '\n';
-      after_cr_ = c == '\r';
-      if (lf_of_cr_lf) continue;  // counted with its CR
-      dropped_ += IsLineEnd(c) ? 2 : 1;
-      if (dropped_ >= excess_) {
-        state_ = IsLineEnd(c) ? State::kKeeping : State::kSkippingLine;
-        return bytes + 1;
-      }
-    }
-    return end;
+    text_ = 0;
+    ended_ = true;
+    return false;
   }
 
-  // The rest of the line that reached the excess is dropped with it.
-  const char* SkipLine(const char* bytes, const char* end) {
-    for (; bytes < end; ++bytes) {
-      if (IsLineEnd(*bytes)) {
-        after_cr_ = *bytes == '\r';
-        state_ = State::kKeeping;
-        return bytes + 1;
+  const int64_t limit_;
+  int64_t cut_;               // where the kept lines start
+  int64_t kept_ = 0;          // their written length
+  int64_t text_ = 0;          // text bytes of the line being read
+  bool ended_ = false;        // a line end has been taken
+  bool after_lf_ = false;     // the last byte taken, NULs passed over, was a LF
+};
+
+// Copies the text of the kept lines and writes every line end as CR LF.
+class LineWriter {
+ public:
+  explicit LineWriter(std::FILE* out) : out_(out), written_(2 * kTrimBufferSize) {}
+
+  /// Takes the next `length` bytes of the log; each makes at most two written bytes.
+  void Take(const char* bytes, size_t length) {
+    char* to = written_.data();
+    size_t n = 0;
+    size_t i = 0;
+    while (i < length) {
+      const char c = bytes[i];
+      if (c == '\0') {
+        i += ZerosFrom(bytes + i, length - i);
+        continue;
+      }
+      ++i;
+      if (c == '\r' || c == '\n') {
+        if (c == '\n' && after_cr_) {
+          after_cr_ = false;  // the LF of a CR LF
+          continue;
+        }
+        to[n++] = '\r';
+        to[n++] = '\n';
+        after_cr_ = c == '\r';
+        line_open_ = false;
+      } else {
+        to[n++] = c;
+        after_cr_ = false;
+        line_open_ = true;
       }
     }
-    return end;
+    Write(to, n);
   }
 
-  void Keep(const char* bytes, const char* end) {
-    while (bytes < end) {
-      if (after_cr_ && *bytes == '\n') ++bytes;  // the LF of a CR LF
-      after_cr_ = false;
-      const char* text_end = bytes;
-      while (text_end < end && !IsLineEnd(*text_end)) ++text_end;
-      Write(bytes, text_end - bytes);
-      if (text_end == end) {
-        line_open_ = line_open_ || text_end != bytes;
-        return;
-      }
-      Write("\r\n", 2);
-      line_open_ = false;
-      after_cr_ = *text_end == '\r';
-      bytes = text_end + 1;
-    }
+  /// Ends a last line that had no line end; false when a write failed.
+  bool Finish() {
+    if (line_open_) Write("\r\n", 2);
+    return !write_failed_;
   }
 
+ private:
   void Write(const char* bytes, size_t length) {
     if (length != 0 && std::fwrite(bytes, 1, length, out_) != length) write_failed_ = true;
   }
 
   std::FILE* out_;
-  const int64_t excess_;
-  int64_t dropped_ = 0;
-  State state_ = State::kDropping;
-  bool after_cr_ = false;   // the last byte seen was a CR, which ended a line
-  bool line_open_ = false;  // text of a kept line has been written without its end
+  std::vector<char> written_;
+  bool after_cr_ = false;   // the last byte taken, NULs passed over, was a CR
+  bool line_open_ = false;  // text of a line has been written without its end
   bool write_failed_ = false;
 };
 
 }  // namespace
 
-bool TrimLogStream(std::FILE* in, std::FILE* out, int64_t size) {
+int64_t FindKeptLines(std::FILE* in, int64_t limit) {
+  const int64_t size = FileSize(in);
+  if (size < 0) throw FileReadError(kReadError);
   std::vector<char> buffer(kTrimBufferSize);
-  Trimmer trimmer(out, size - kLogSizeLimit);
-  for (;;) {
-    const size_t length = std::fread(buffer.data(), 1, buffer.size(), in);
-    if (length == 0) break;
-    const void* nul = std::memchr(buffer.data(), '\0', length);
-    if (nul != nullptr) {
-      trimmer.Feed(buffer.data(), static_cast<const char*>(nul) - buffer.data());
-      break;
-    }
-    trimmer.Feed(buffer.data(), length);
+  KeptLinesFinder finder(limit, size);
+  for (int64_t end = size; end > 0;) {
+    const size_t length = static_cast<size_t>(std::min<int64_t>(end, kTrimBufferSize));
+    end -= static_cast<int64_t>(length);
+    ReadAt(in, end, buffer.data(), length);
+    if (finder.Take(buffer.data(), end, length)) return finder.Cut();
   }
-  trimmer.Finish();
-  return !std::ferror(in) && !trimmer.WriteFailed();
+  return finder.AtFileStart();
+}
+
+bool WriteKeptLines(std::FILE* in, int64_t offset, std::FILE* out) {
+  if (!SeekFile(in, offset)) throw FileReadError(kReadError);
+  std::vector<char> buffer(kTrimBufferSize);
+  LineWriter writer(out);
+  size_t length;
+  do {
+    length = std::fread(buffer.data(), 1, buffer.size(), in);
+    writer.Take(buffer.data(), length);
+  } while (length == buffer.size());
+  if (std::ferror(in)) throw FileReadError(kReadError);
+  return writer.Finish();
 }
 
 }  // namespace tavorin

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/service/service_host_win32.h"
+#include "platform/service/service_application_win32.h"
 #include "platform/system/caught_exception.h"
 #include "platform/system/message_box_win32.h"
 #include "service/Unit1.h"

@@ -4,7 +4,7 @@
 #include <winsvc.h>
 
 #include "platform/service/event_log_win32.h"
-#include "platform/service/service_host_win32.h"
+#include "platform/service/service_application_win32.h"
 #include "platform/system/message_box_win32.h"
 #include "platform/system/program_win32.h"
 #include "platform/system/scoped_handle.h"

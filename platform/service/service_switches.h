@@ -13,7 +13,7 @@ struct ServiceSwitches {
   bool silent = false;  // no box when installing or removing succeeds
 };
 
-/// True when one of `arguments` is "-" or "/" followed by `name` in any letter case.
+/// True when one of `arguments` is "-" or "/" followed by `name` with its ASCII letters in any case.
 bool HasSwitch(const std::vector<std::string>& arguments, const std::string& name);
 
 /// Reads "INSTALL", "UNINSTALL" and "SILENT" from the arguments (the program name

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/stdio_file.h"
+
 namespace tavorin {
 
 inline constexpr uint32_t kFileAttributeHidden = 0x2;
@@ -19,6 +21,9 @@ class FileSystem {
   virtual bool SetAttributes(const std::string& path, uint32_t attributes) = 0;
   /// Replaces `target` with `source` in one step, so that no moment leaves `target` missing.
   virtual bool Replace(const std::string& source, const std::string& target) = 0;
+  /// Opens the file for binary reading while no one else may write it; throws FileReadError when
+  /// that fails (on Windows another program holding the file open for writing is one such case).
+  virtual ScopedFile OpenForReadingDenyWriters(const std::string& path) = 0;
 };
 
 }  // namespace tavorin

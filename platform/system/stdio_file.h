@@ -1,6 +1,6 @@
 #pragma once
-// C stdio files owned by RAII, with the two operations that differ between the platforms:
-// a 64-bit size and an open for reading that keeps writers out.
+// C stdio files owned by RAII, with the operations that differ between the platforms:
+// a 64-bit size and seek.
 
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +15,9 @@ struct FileCloser {
 };
 using ScopedFile = std::unique_ptr<std::FILE, FileCloser>;
 
-/// A file that exists but cannot be read, with a message such as
-/// "Cannot open file "C:\x.log". The process cannot access the file because it is being used by another process".
+/// A file that exists but cannot be read, with the class library's message, such as
+/// "Cannot open file "C:\x.log". The process cannot access the file because it is being used by another process"
+/// or "Stream read error".
 class FileReadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -28,8 +29,7 @@ ScopedFile OpenFile(const std::string& path, const char* mode);
 /// The size in bytes from the current end of the file, or -1 when it cannot be had.
 int64_t FileSize(std::FILE* file);
 
-/// Opens the file for binary reading while no one else may write it; throws FileReadError when
-/// that fails (on Windows another program holding the file open for writing is one such case).
-ScopedFile OpenForReadingDenyWriters(const std::string& path);
+/// Moves to the byte at `offset` from the file's start; false when that fails.
+bool SeekFile(std::FILE* file, int64_t offset);
 
 }  // namespace tavorin

@@ -1,8 +1,5 @@
 // The native builds' approximation of the Windows file functions, for their tests.
 
-#include <cerrno>
-#include <cstring>
-
 #include "platform/system/stdio_file.h"
 
 namespace tavorin {
@@ -12,11 +9,6 @@ int64_t FileSize(std::FILE* file) {
   return ftello(file);
 }
 
-// POSIX has no share modes: nothing can hold the file against a reader.
-ScopedFile OpenForReadingDenyWriters(const std::string& path) {
-  ScopedFile file = OpenFile(path, "rb");
-  if (!file) throw FileReadError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-  return file;
-}
+bool SeekFile(std::FILE* file, int64_t offset) { return fseeko(file, offset, SEEK_SET) == 0; }
 
 }  // namespace tavorin

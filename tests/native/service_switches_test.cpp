@@ -27,6 +27,12 @@ TEST(ServiceSwitchesTest, ParsesInstallUninstallAndSilent) {
       {{""}, ServiceAction::kRun, false},
       {{"/silent"}, ServiceAction::kRun, true},
       {{"SILENT", "/install"}, ServiceAction::kInstall, false},
+      // Only ASCII letters fold; any other byte must be the same byte.
+      {{"/INSTALL\xAD"}, ServiceAction::kRun, false},      // a soft hyphen in the Windows code pages
+      {{"/INS\xADTALL", "/SILENT"}, ServiceAction::kRun, true},
+      {{"/\xDDNSTALL"}, ServiceAction::kRun, false},       // capital I with a dot above (code page 1254)
+      {{"/\xFDnstall"}, ServiceAction::kRun, false},       // dotless small i (code page 1254)
+      {{"/UNINSTALL\xA0"}, ServiceAction::kRun, false},    // a no-break space
   };
   for (const SwitchCase& c : cases) {
     std::string shown;

@@ -1,7 +1,10 @@
 #pragma once
 // Files are real (in a TempDir); only their Windows attributes are kept here.
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "platform/system/file_system.h"
@@ -14,6 +17,8 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, uint32_t> attributes;
   std::vector<std::pair<std::string, uint32_t>> set_calls;
   bool replace_fails = false;
+  /// When set, opens the files for reading in place of fopen, for a file whose reads fail.
+  std::function<ScopedFile(const std::string& path)> open_for_reading;
 
   std::optional<uint32_t> GetAttributes(const std::string& path) override {
     if (!std::filesystem::exists(path)) return std::nullopt;
@@ -39,6 +44,13 @@ class FakeFileSystem : public FileSystem {
       attributes.erase(target);
     }
     return true;
+  }
+  // No share modes here: nothing holds a file against this reader.
+  ScopedFile OpenForReadingDenyWriters(const std::string& path) override {
+    if (open_for_reading) return open_for_reading(path);
+    ScopedFile file = OpenFile(path, "rb");
+    if (!file) throw FileReadError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    return file;
   }
 };
 

@@ -1,4 +1,4 @@
-#include "platform/service/service_host_win32.h"
+#include "platform/service/service_application_win32.h"
 
 #include <winsvc.h>
 
@@ -19,6 +19,23 @@
 namespace tavorin {
 
 static_assert(std::is_same_v<ControlHandlerFunction, LPHANDLER_FUNCTION>);
+static_assert(static_cast<DWORD>(ServiceState::kStopped) == SERVICE_STOPPED &&
+              static_cast<DWORD>(ServiceState::kStartPending) == SERVICE_START_PENDING &&
+              static_cast<DWORD>(ServiceState::kStopPending) == SERVICE_STOP_PENDING &&
+              static_cast<DWORD>(ServiceState::kRunning) == SERVICE_RUNNING);
+static_assert(kControlStop == SERVICE_CONTROL_STOP && kControlPause == SERVICE_CONTROL_PAUSE &&
+              kControlInterrogate == SERVICE_CONTROL_INTERROGATE && kControlShutdown == SERVICE_CONTROL_SHUTDOWN);
+static_assert(kAcceptStop == SERVICE_ACCEPT_STOP && kAcceptPauseContinue == SERVICE_ACCEPT_PAUSE_CONTINUE &&
+              kAcceptShutdown == SERVICE_ACCEPT_SHUTDOWN);
+static_assert(static_cast<DWORD>(StartType::kBoot) == SERVICE_BOOT_START &&
+              static_cast<DWORD>(StartType::kSystem) == SERVICE_SYSTEM_START &&
+              static_cast<DWORD>(StartType::kAuto) == SERVICE_AUTO_START &&
+              static_cast<DWORD>(StartType::kManual) == SERVICE_DEMAND_START &&
+              static_cast<DWORD>(StartType::kDisabled) == SERVICE_DISABLED);
+static_assert(static_cast<DWORD>(ErrorSeverity::kIgnore) == SERVICE_ERROR_IGNORE &&
+              static_cast<DWORD>(ErrorSeverity::kNormal) == SERVICE_ERROR_NORMAL &&
+              static_cast<DWORD>(ErrorSeverity::kSevere) == SERVICE_ERROR_SEVERE &&
+              static_cast<DWORD>(ErrorSeverity::kCritical) == SERVICE_ERROR_CRITICAL);
 
 namespace {
 
