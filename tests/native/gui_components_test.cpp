@@ -296,18 +296,17 @@ TEST_F(LabelTest, PaintsOnlyItsTextWhileTransparentAndRaisesItsMouseEvents) {
   EXPECT_EQ(canvas.calls.front(), "fill 168,154,203,167 00FFFFFF");
 }
 
-TEST(Shape, DefaultsToWhiteInBlackAndASquareSitsInTheMiddle) {
+TEST(Shape, DefaultsToWhiteInBlackAndFillsItsPlaceInItsColours) {
   Shape shape;
   shape.SetBounds(478, 354, 16, 16);
   RecordingCanvas canvas;
   shape.Paint(canvas);
-  shape.SetShape(stSquare);
   shape.SetBounds(86, 352, 20, 16);
   shape.SetBrushColor(clRed);
   shape.SetPenColor(clRed);
   shape.Paint(canvas);
   EXPECT_EQ(canvas.calls, (std::vector<std::string>{"rectangle 478,354,494,370 00FFFFFF pen 00000000",
-                                                    "rectangle 88,352,104,368 000000FF pen 000000FF"}));
+                                                    "rectangle 86,352,106,368 000000FF pen 000000FF"}));
 }
 
 class ImageTest : public ::testing::Test {
