@@ -145,7 +145,9 @@ class FormLoader {
     /// A component that is no control.
     template <typename T, typename Settings>
     Row(T& component, Settings settings)
-        : apply_([&component, settings = std::move(settings)](FormLoader& loader) { loader.Apply(component, settings); }) {}
+        : apply_([&component, settings = std::move(settings)](FormLoader& loader) {
+            loader.Apply(component, settings);
+          }) {}
 
    private:
     friend class FormLoader;
