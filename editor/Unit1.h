@@ -1,8 +1,8 @@
 #pragma once
 // The editor's main window: the designed form (form_design.cpp), its schedule and the methods
-// that work on it, split over files by concern (main_window.cpp, about_page.cpp,
-// schedule_grid.cpp, user_schedule.cpp, account_list.cpp). Portable: the system is reached
-// only through the interfaces of EditorEnvironment.
+// that work on it, split over files by concern (Unit1.cpp, about_page.cpp, schedule_grid.cpp,
+// schedule_store_access.cpp, account_list.cpp). Portable: the system is reached only through
+// the interfaces of EditorEnvironment.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "platform/gui/image_list.h"
 #include "platform/gui/label.h"
 #include "platform/gui/memo.h"
+#include "platform/gui/message_display.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/shape.h"
 #include "platform/gui/string_grid.h"
@@ -30,14 +31,6 @@ class FileSystem;
 class RegistryFactory;
 class ShellApi;
 class VersionInfoApi;
-
-/// The class library's plain modal message box.
-class MessageDisplay {
- public:
-  virtual ~MessageDisplay() = default;
-  /// Shows `text` with an OK button and the application's title as caption; returns when it is closed.
-  virtual void ShowMessage(const std::string& text) = 0;
-};
 
 /// The system as the window sees it; Win32 adapters in the program, fakes in the tests.
 struct EditorEnvironment {
@@ -65,16 +58,17 @@ inline constexpr char kBackgroundPicture[] = "background.jpg";
 class TForm1 : public Form {
  public:
   /// Builds every component from the designed form (the logo decoded here), then
-  /// ResetScheduleData; nothing is read, nothing listed.
-  explicit TForm1(EditorEnvironment& env);
+  /// ResetScheduleData; nothing is read, nothing listed. The objects `env` names must outlive
+  /// the window.
+  explicit TForm1(const EditorEnvironment& env);
   ~TForm1() override;
 
-  // Event handlers, bound by name in the designed form.
+  // Event handlers, bound in the designed form.
   // Schedule grid (schedule_grid.cpp).
   /// Paints one cell: the header in the button face with the hour over even columns, a data
   /// cell red when its flag is nonzero, white when it is 0. Changes no flag.
   void StringGrid1DrawCell(Component& Sender, int32_t ACol, int32_t ARow, const Rect& Rect, TGridDrawState State);
-  // Main window (main_window.cpp).
+  // Main window (Unit1.cpp).
   /// The version, the accounts with the first chosen, the buttons by the administrator check,
   /// the first account's schedule, and background.jpg of the working folder on both pages.
   void FormShow(Component& Sender);
@@ -105,7 +99,7 @@ class TForm1 : public Form {
   /// Sets the data cells' texts from Schedule ("X" forbidden, "" allowed), so they repaint.
   void ShowSchedule();
 
-  // Schedule load, save and removal (user_schedule.cpp). An empty account name does nothing;
+  // Schedule load, save and removal (schedule_store_access.cpp). An empty account name does nothing;
   // a RegistryError passes to the caller.
   /// Sets the rows of Schedule that the account's key holds; all of Schedule 0 when it has no key.
   void LoadUserSchedule(const std::string& account);
@@ -163,11 +157,10 @@ class TForm1 : public Form {
   WeeklySchedule Schedule;
 
  private:
-  /// Places and sets every component as designed and binds the handlers by name
-  /// (form_design.cpp).
+  /// Places and sets every component as designed and binds the handlers (form_design.cpp).
   void LoadDesign();
 
-  EditorEnvironment& env_;
+  const EditorEnvironment env_;
 };
 
 /// The one window of a run of the program, set by the program entry.

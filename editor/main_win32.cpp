@@ -14,33 +14,21 @@
 #include "platform/system/shell_win32.h"
 #include "platform/system/version_info_win32.h"
 
-namespace tavorin {
-namespace {
-
-// The plain message box of the application object.
-class ApplicationMessages : public MessageDisplay {
- public:
-  void ShowMessage(const std::string& text) override { Application::Instance()->ShowMessage(text); }
-};
-
-}  // namespace
-}  // namespace tavorin
-
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace tavorin;
-  // The system outlives the application object, which destroys the window as it ends.
+  // The system outlives the application object, which destroys the window as it ends; the
+  // application shows the window's plain message boxes.
   Win32Registry registry;
   Win32AccountApi accounts;
-  ApplicationMessages messages;
   Win32FileSystem files;
   Win32VersionInfo versions;
   Win32Shell shell;
-  EditorEnvironment env{registry, accounts, messages, files, versions, shell, ProgramPath()};
   Application application;
   try {
     application.Initialize();
     application.SetTitle("Tavorin");
-    application.CreateForm(Form1, env);
+    application.CreateForm(Form1, EditorEnvironment{registry, accounts, application, files, versions, shell,
+                                                    ProgramPath()});
     application.Run();
   } catch (const std::exception& error) {
     application.ShowException(error.what());

@@ -56,11 +56,7 @@ ScopedGdiBitmap CreateGdiBitmap(const Bitmap& bitmap) {
   return gdi_bitmap;
 }
 
-GdiCanvas::GdiCanvas(HDC dc) : dc_(dc), font_(CreateGdiFont(Font{})) {
-  original_font_ = SelectObject(dc_, font_.Get());
-}
-
-GdiCanvas::~GdiCanvas() { SelectObject(dc_, original_font_); }
+GdiCanvas::GdiCanvas(HDC dc) : dc_(dc), font_(CreateGdiFont(Font{})), original_font_(dc_, font_.Get()) {}
 
 void GdiCanvas::SetFont(const Font& font) {
   ScopedFont gdi_font = CreateGdiFont(font);
@@ -78,11 +74,9 @@ void GdiCanvas::FillRect(const Rect& rect) {
 void GdiCanvas::Rectangle(const Rect& rect) {
   ScopedBrush brush(CreateSolidBrush(ColorRef(brush_)));
   ScopedPen pen(CreatePen(PS_SOLID, 1, ColorRef(pen_)));
-  HGDIOBJ old_brush = SelectObject(dc_, brush.Get());
-  HGDIOBJ old_pen = SelectObject(dc_, pen.Get());
+  const SelectionScope selected_brush(dc_, brush.Get());
+  const SelectionScope selected_pen(dc_, pen.Get());
   ::Rectangle(dc_, rect.left, rect.top, rect.right, rect.bottom);
-  SelectObject(dc_, old_pen);
-  SelectObject(dc_, old_brush);
 }
 
 void GdiCanvas::TextRect(const Rect& rect, const std::string& text, TextAlignment alignment) {
@@ -115,11 +109,10 @@ Size GdiTextMeasurer::TextExtent(const Font& font, const std::string& text) {
   ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
   if (!dc) return {};
   ScopedFont gdi_font = CreateGdiFont(font);
-  HGDIOBJ old_font = SelectObject(dc.Get(), gdi_font.Get());
+  const SelectionScope selected_font(dc.Get(), gdi_font.Get());
   const std::string measured = Measurable(text);
   RECT area{0, 0, 0, 0};
   DrawTextA(dc.Get(), measured.c_str(), static_cast<int>(measured.size()), &area, kLabelFormat | DT_CALCRECT);
-  SelectObject(dc.Get(), old_font);
   return {area.right - area.left, area.bottom - area.top};
 }
 

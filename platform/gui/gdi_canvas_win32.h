@@ -18,13 +18,25 @@ ScopedFont CreateGdiFont(const Font& font);
 /// A DIB section holding `bitmap`'s pixels; std::runtime_error when GDI refuses.
 ScopedGdiBitmap CreateGdiBitmap(const Bitmap& bitmap);
 
+/// Selects a GDI object into a device context while it lasts, then the one selected before,
+/// so that no object is deleted while it is still selected.
+class SelectionScope {
+ public:
+  SelectionScope(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~SelectionScope() { SelectObject(dc_, previous_); }
+  SelectionScope(const SelectionScope&) = delete;
+  SelectionScope& operator=(const SelectionScope&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
 /// Paints on `dc`, which it borrows; the objects it selects are deselected when it ends.
 class GdiCanvas : public Canvas {
  public:
   /// Paints on `dc` in the library's default font.
   explicit GdiCanvas(HDC dc);
-  /// Selects the device context's original font again.
-  ~GdiCanvas() override;
   GdiCanvas(const GdiCanvas&) = delete;
   GdiCanvas& operator=(const GdiCanvas&) = delete;
 
@@ -44,7 +56,8 @@ class GdiCanvas : public Canvas {
   TColor pen_ = clBlack;
   TColor font_color_ = clWindowText;
   ScopedFont font_;
-  HGDIOBJ original_font_;
+  // The device context's original font is selected again before font_ is deleted.
+  SelectionScope original_font_;
 };
 
 /// Measures on a screen-compatible device context, as DrawText lays the text out.

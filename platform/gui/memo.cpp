@@ -18,11 +18,6 @@ void Memo::SetReadOnly(bool on) {
   Changed(ControlChange::kContent);
 }
 
-void Memo::SetWordWrap(bool on) {
-  word_wrap_ = on;
-  Changed(ControlChange::kContent);
-}
-
 std::string Memo::Text() const {
   std::string text;
   for (int i = 0; i < lines_.Count(); ++i) {

@@ -23,10 +23,8 @@ class Memo : public WinControl {
   bool ReadOnly() const { return read_only_; }
   /// Switches read-only on or off.
   void SetReadOnly(bool on);
-  /// On (the default): long lines wrap at the right edge, with no horizontal scrolling.
-  bool WordWrap() const { return word_wrap_; }
-  /// Switches the wrapping; before the window is created.
-  void SetWordWrap(bool on);
+  /// Always on: long lines wrap at the right edge, with no horizontal scrolling.
+  bool WordWrap() const { return true; }
   /// The lines of text.
   StringList& Lines() { return lines_; }
   /// The lines, read only.
@@ -42,7 +40,6 @@ class Memo : public WinControl {
   StringList lines_;
   TBorderStyle border_style_ = bsSingle;
   bool read_only_ = false;
-  bool word_wrap_ = true;
 };
 
 }  // namespace tavorin

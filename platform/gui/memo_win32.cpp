@@ -11,7 +11,6 @@ class MemoPeer : public Win32Peer {
   explicit MemoPeer(Memo& memo) : Win32Peer(memo), memo_(memo) {
     DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL;
     if (memo.ReadOnly()) style |= ES_READONLY;
-    if (!memo.WordWrap()) style |= ES_AUTOHSCROLL;
     CreateControlWindow("EDIT", memo.Text().c_str(), style, memo.BorderStyle() == bsSingle ? WS_EX_CLIENTEDGE : 0,
                         ParentWindow(memo));
   }

@@ -82,18 +82,13 @@ class StringGridPeer : public Win32Peer {
 
  private:
   void Paint() {
-    struct PaintScope {
-      HWND window;
-      PAINTSTRUCT paint{};
-      HDC dc = BeginPaint(window, &paint);
-      ~PaintScope() { EndPaint(window, &paint); }
-    } scope{window_.Get()};
-    GdiCanvas canvas(scope.dc);
-    const RECT& area = scope.paint.rcPaint;
+    const PaintScope scope(window_.Get());
+    GdiCanvas canvas(scope.Dc());
+    const RECT& area = scope.Area();
     // The cells of the update region only, not every cell of its bounding rectangle.
     grid_.PaintArea(canvas, {area.left, area.top, area.right, area.bottom}, [&](const Rect& cell) {
       const RECT rect{cell.left, cell.top, cell.right, cell.bottom};
-      return RectVisible(scope.dc, &rect) != FALSE;
+      return RectVisible(scope.Dc(), &rect) != FALSE;
     });
   }
 

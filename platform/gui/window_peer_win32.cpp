@@ -13,22 +13,6 @@ namespace {
 constexpr char kPeerProperty[] = "TavorinPeer";
 constexpr UINT_PTR kSubclassId = 1;
 
-// BeginPaint and EndPaint in pairs, whatever the painting raises.
-class PaintScope {
- public:
-  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
-  ~PaintScope() { EndPaint(window_, &paint_); }
-  PaintScope(const PaintScope&) = delete;
-  PaintScope& operator=(const PaintScope&) = delete;
-  HDC Dc() const { return dc_; }
-  const RECT& Area() const { return paint_.rcPaint; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-  HDC dc_;
-};
-
 }  // namespace
 
 Win32Peer::~Win32Peer() {
@@ -251,16 +235,15 @@ void ContainerPeer::Paint() {
   // Painted off screen first, so a label over a picture never flickers.
   ScopedMemoryDc buffer(CreateCompatibleDC(dc));
   ScopedGdiBitmap pixels(CreateCompatibleBitmap(dc, client.right, client.bottom));
-  if (buffer && pixels) {
-    HGDIOBJ old_bitmap = SelectObject(buffer.Get(), pixels.Get());
-    {
-      GdiCanvas canvas(buffer.Get());
-      control_.PaintWindow(canvas);
-    }
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.Get(), area.left,
-           area.top, SRCCOPY);
-    SelectObject(buffer.Get(), old_bitmap);
+  if (!buffer || !pixels) return;
+  // Deselected before the bitmap is deleted, also when the paint throws.
+  const SelectionScope selected(buffer.Get(), pixels.Get());
+  {
+    GdiCanvas canvas(buffer.Get());
+    control_.PaintWindow(canvas);
   }
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.Get(), area.left, area.top,
+         SRCCOPY);
 }
 
 }  // namespace tavorin

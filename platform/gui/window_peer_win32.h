@@ -72,6 +72,24 @@ class Win32Peer : public WindowPeer {
   ScopedBrush brush_;
 };
 
+/// BeginPaint and EndPaint of one WM_PAINT in pairs, whatever the painting raises.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintScope() { EndPaint(window_, &paint_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  /// The window's device context, clipped to the update region.
+  HDC Dc() const { return dc_; }
+  /// The update region's bounding rectangle.
+  const RECT& Area() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
 /// The library's own window class: a form or a page, which paints its background and its
 /// windowless children and routes the mouse to them.
 class ContainerPeer : public Win32Peer {

@@ -94,13 +94,19 @@ TEST_F(EditorTest, EveryControlHasItsDesignedPlaceFontAndTabOrder) {
     EXPECT_EQ(c.control.Parent(), &c.page);
     EXPECT_EQ(c.control.Left(), c.left);
     EXPECT_EQ(c.control.Top(), c.top);
-    if (c.width != 0) EXPECT_EQ(c.control.Width(), c.width);
-    if (c.height != 0) EXPECT_EQ(c.control.Height(), c.height);
+    if (c.width != 0) {
+      EXPECT_EQ(c.control.Width(), c.width);
+    }
+    if (c.height != 0) {
+      EXPECT_EQ(c.control.Height(), c.height);
+    }
     EXPECT_EQ(c.control.GetFont().Name, "Tahoma");
     EXPECT_EQ(c.control.GetFont().Height, c.font_height);
     EXPECT_EQ(c.control.GetFont().Bold, c.bold);
     EXPECT_EQ(c.control.GetFont().Color, clWindowText);
-    if (c.tab_order >= 0) EXPECT_EQ(static_cast<WinControl&>(c.control).TabOrder(), c.tab_order);
+    if (c.tab_order >= 0) {
+      EXPECT_EQ(static_cast<WinControl&>(c.control).TabOrder(), c.tab_order);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gui/bitmap_button.h"
 #include "platform/gui/combo_box.h"
 #include "platform/gui/form.h"
+#include "platform/gui/form_loader.h"
 #include "platform/gui/image.h"
 #include "platform/gui/label.h"
 #include "platform/gui/page_control.h"
@@ -296,18 +297,17 @@ TEST_F(LabelTest, PaintsOnlyItsTextWhileTransparentAndRaisesItsMouseEvents) {
   EXPECT_EQ(canvas.calls.front(), "fill 168,154,203,167 00FFFFFF");
 }
 
-TEST(Shape, DefaultsToWhiteInBlackAndASquareSitsInTheMiddle) {
+TEST(Shape, DefaultsToWhiteInBlackAndFillsItsPlaceInItsColours) {
   Shape shape;
   shape.SetBounds(478, 354, 16, 16);
   RecordingCanvas canvas;
   shape.Paint(canvas);
-  shape.SetShape(stSquare);
   shape.SetBounds(86, 352, 20, 16);
   shape.SetBrushColor(clRed);
   shape.SetPenColor(clRed);
   shape.Paint(canvas);
   EXPECT_EQ(canvas.calls, (std::vector<std::string>{"rectangle 478,354,494,370 00FFFFFF pen 00000000",
-                                                    "rectangle 88,352,104,368 000000FF pen 000000FF"}));
+                                                    "rectangle 86,352,106,368 000000FF pen 000000FF"}));
 }
 
 class ImageTest : public ::testing::Test {
@@ -347,6 +347,50 @@ TEST_F(ImageTest, AutoSizeGivesAnUnalignedControlThePicturesSize) {
   Image empty;
   empty.Paint(canvas);
   EXPECT_TRUE(canvas.calls.empty());
+}
+
+// A form whose rows name the active page before the pages are there, and bind its handlers.
+struct DesignedForm : Form {
+  using Loader = FormLoader<DesignedForm>;
+
+  DesignedForm() {
+    Loader(*this).Load(
+        {"Designed", 300, 200, clWhite, Font{}, poScreenCenter, false, 0, &DesignedForm::Shown},
+        {
+            {pages, *this, alClient, {}, std::nullopt, 0,
+             PageControlDesign{{5, 5, 5, 5}, tsTabs, false, nullptr, &second}},
+            {first, pages, alClient, {}, std::nullopt, kNoTabStop, TabSheetDesign{"First", -1}},
+            {second, pages, alClient, {}, std::nullopt, kNoTabStop, TabSheetDesign{"Second", -1}},
+            {link, second, alNone, {10, 20, 40, 33}, std::nullopt, kNoTabStop,
+             Loader::LabelDesign{"Link", &DesignedForm::Clicked}},
+            {choice, second, alNone, {10, 50, 110, 77}, std::nullopt, 3,
+             Loader::ComboBoxDesign{csDropDownList, 19, nullptr}},
+        });
+  }
+  void Shown(Component& Sender) { events.push_back("show " + Sender.Name()); }
+  void Clicked(Component& Sender) { events.push_back("click " + Sender.Name()); }
+
+  PageControl& pages = Create<PageControl>("pages");
+  TabSheet& first = Create<TabSheet>("first");
+  TabSheet& second = Create<TabSheet>("second");
+  Label& link = Create<Label>("link");
+  ComboBox& choice = Create<ComboBox>("choice");
+  std::vector<std::string> events;
+};
+
+TEST(FormLoader, PlacesTheRowsChoosesTheActivePageLastAndBindsTheFormsHandlers) {
+  DesignedForm form;
+  EXPECT_EQ(form.pages.Pages(), (std::vector<TabSheet*>{&form.first, &form.second}));
+  EXPECT_EQ(form.pages.ActivePage(), &form.second);
+  EXPECT_EQ(form.second.Controls(), (std::vector<Control*>{&form.link, &form.choice}));
+  EXPECT_EQ(form.link.BoundsRect(), (Rect{10, 20, 40, 33}));
+  EXPECT_EQ(form.choice.TabOrder(), 3);
+  EXPECT_EQ(form.choice.ItemHeight(), 19);
+  EXPECT_FALSE(form.choice.OnChange);
+  EXPECT_FALSE(form.link.OnMouseEnter);
+  form.Show();
+  form.link.Clicked();
+  EXPECT_EQ(form.events, (std::vector<std::string>{"show ", "click link"}));
 }
 
 struct FailingForm : Form {

@@ -124,7 +124,6 @@ class TestForm : public Form {
     auto& shape = Create<Shape>("Shape1");
     shape.SetParent(sheet_);
     shape.SetBounds(10, 290, 16, 16);
-    shape.SetShape(stSquare);
     shape.SetBrushColor(clRed);
     shape.SetPenColor(clRed);
 
