@@ -25,14 +25,16 @@ class Win32ApplicationWindow : public ApplicationWindow {
     window_class.lpfnWndProc = &WindowProc;
     window_class.hInstance = GetModuleHandleA(nullptr);
     window_class.lpszClassName = kWindowClass;
+    SetLastError(ERROR_SUCCESS);
     if (RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-      throw SystemError(GetLastError());
+      ThrowLastError("RegisterClassA");
     }
+    SetLastError(ERROR_SUCCESS);
     window_.Set(CreateWindowExA(0, kWindowClass, title.c_str(),
                                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                                 GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                                 nullptr, GetModuleHandleA(nullptr), nullptr));
-    if (!window_) throw SystemError(GetLastError());
+    if (!window_) ThrowLastError("CreateWindowExA");
     application_window = window_.Get();
   }
   ~Win32ApplicationWindow() override { application_window = nullptr; }
