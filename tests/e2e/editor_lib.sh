@@ -15,7 +15,8 @@ page_y=47
 
 editor_setup() {
   gui_setup "$1" "$2" "$4"
-  work=$GUI_WORK  # where lib.sh's w keeps the commands' errors
+  work=$GUI_WORK
+  export WINE_ERRORS=$work/commands.err
   install_dir="$WINEPREFIX/drive_c/Program Files/Tavorin Test"
   mkdir -p "$install_dir"
   cp "$3" "$install_dir/"

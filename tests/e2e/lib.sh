@@ -21,6 +21,7 @@ e2e_begin() {
   # err+eventlog: Wine prints each error event on the standard error of the writer.
   export WINEDEBUG=-all,err+eventlog
   events=$work/events.err
+  export WINE_ERRORS=$work/commands.err
   log_file=$WINEPREFIX/drive_c/tavorin-log/debug_tavorin.log
   prefix_copy "$template" "$WINEPREFIX"
   trap e2e_end EXIT
@@ -43,9 +44,6 @@ e2e_end() {
   fi
   rm -rf "$WINEPREFIX"
 }
-
-# Runs a Windows command of the prefix, its output without CRs.
-w() { timeout 60 "$wine" "$@" 2>>"$work/commands.err" | tr -d '\r'; }
 
 # True while a process of this prefix runs the service program.
 service_process_runs() {
