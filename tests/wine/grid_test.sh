@@ -175,29 +175,25 @@ expect_lines
 check_colours
 
 step="focus to another program and back"
-sleep 0.8
+sleep 0.8  # longer than the double-click time
 xdotool mousemove --window "$window" "$(cell_x 20)" "$(cell_y 2)" mousedown 1
-sleep 0.2
 xdotool mousemove --window "$window" "$(cell_x 22)" "$(cell_y 3)"
-sleep 0.2
 xdotool mouseup 1
 expect_lines "select 20,2" "select 20,3 21,2 21,3 22,2 22,3"
 check_colours
 gui_start "$form" "$(windows_path "$log")" cover
 cover_pid=$GUI_PID
-# In a condition, so that the tries before the window is there do not end the script.
-gui_window "Grid cover" >/dev/null || fail "the cover did not come up"
-sleep 1
+active() { gui_tool active "$1"; }
+wait_until "$GUI_WAIT" active "Grid cover" || fail "waited $GUI_WAIT s for the cover to be the active window"
 # The cover has the focus now: a key for the grid's window goes nowhere.
 gui_key "$window" Right
 expect_lines
 gui_tool close "Grid cover"
 gui_wait_exit "$cover_pid"
-sleep 0.5
 # A click on the form's own background gives it the activation back, and the focus returns
 # to the grid, its active control.
 xdotool mousemove --window "$window" 880 250 click 1
-sleep 1
+wait_until "$GUI_WAIT" active "Grid test form" || fail "waited $GUI_WAIT s for the form to be active again"
 expect_lines
 check_colours
 gui_key "$window" Right

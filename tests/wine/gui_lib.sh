@@ -58,9 +58,7 @@ gui_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 gui_drag() {
   xdotool mousemove --window "$1" "$2" "$3" mousedown 1
-  sleep 0.1
   xdotool mousemove --window "$1" "$4" "$5"
-  sleep 0.1
   xdotool mouseup 1
 }
 

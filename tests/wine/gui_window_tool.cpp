@@ -1,10 +1,11 @@
 // Acts on a top-level window found by its caption, from inside the Wine prefix where no window
-// manager does it: gui_window_tool close|restore|text|wait-gone CAPTION.
+// manager does it: gui_window_tool close|restore|text|wait-gone|active CAPTION.
 // A message box is found before any other window of the same caption.
 //   close      posts WM_CLOSE, as the window's close button would
 //   restore    posts WM_SYSCOMMAND SC_RESTORE, as a click on a minimised taskbar button would
 //   text       prints the window's caption and its children's texts, one a line
 //   wait-gone  waits up to 90 s until no message box has that caption
+//   active     exit code 0 when the foreground window has that caption, else 1
 // Exit code 1 when no window has that caption (0 for wait-gone once it is gone).
 // gui_window_tool hold-desktop makes the prefix's desktop ready for programs and keeps it (see
 // HoldDesktop); it prints "desktop ready" and runs until the prefix ends.
@@ -73,7 +74,7 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "hold-desktop") == 0) return HoldDesktop();
   if (argc != 3) {
-    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-gone CAPTION\n");
+    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-gone|active CAPTION\n");
     return 2;
   }
   const std::string command = argv[1];
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 900 && FindWindowA("#32770", caption) != nullptr; ++i) Sleep(100);
     return FindWindowA("#32770", caption) == nullptr ? 0 : 1;
   }
+  if (command == "active") return WindowText(GetForegroundWindow()) == caption ? 0 : 1;
   HWND window = nullptr;
   for (int i = 0; i < 50 && window == nullptr; ++i) {
     window = FindWindowA("#32770", caption);
