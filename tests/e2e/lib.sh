@@ -8,7 +8,8 @@ name_failures
 service_win='C:\Program Files\Tavorin Test\tavorin_service.exe'
 log_win='C:\tavorin-log'
 # How long a test waits for one event of the service (a log line, a state, a process's end)
-# before it fails: it only bounds a hang.
+# before it fails. It only bounds a hang: beside a second suite and other builds, a whole
+# service run took at most 13 s.
 e2e_wait=90
 
 # e2e_begin SERVICE_EXE TEMPLATE_PREFIX WORK_DIR

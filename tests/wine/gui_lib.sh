@@ -21,7 +21,8 @@ set -euo pipefail
 name_failures
 
 # How long a window test waits for one event (a window, a repaint, a program's end) before it
-# fails: the slowest of these seen with two suites and other builds on the machine took 25 s.
+# fails. It only bounds a hang: beside a second suite and other builds, a whole editor run,
+# some twenty such waits, took at most 15 s.
 GUI_WAIT=90
 
 gui_setup() {  # TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
