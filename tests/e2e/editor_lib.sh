@@ -96,9 +96,8 @@ flip_cell() {
 click_on_page() { gui_click "$EDITOR_WINDOW" $((page_x + $1 + $3 / 2)) $((page_y + $2 + $4 / 2)); }
 click_save() { click_on_page 535 66 163 42; }
 click_remove() { click_on_page 743 66 163 42; }
-# pick_account KEY: moves the account list by KEY (Down, Up...) and waits until the grid shows
-# the cell (0, ROW) in COLOUR: the newly chosen account's week.
-#   pick_account KEY ROW COLOUR
+# pick_account KEY ROW COLOUR: moves the account list by KEY (Down, Up...) and waits until the
+# grid shows the cell (0, ROW) in COLOUR, from the newly chosen account's week.
 pick_account() {
   # A click on the list's field gives it the focus (and drops the list); Escape closes the
   # list, so the key changes the choice in the field as it would in the list.
@@ -114,6 +113,7 @@ show_about() { gui_click "$EDITOR_WINDOW" 190 23; }
 logo_shown() {
   local logo red_part blue_part
   logo=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 24 + 5)) $((page_y + 63 + 60)))
+  [[ $logo =~ ^#[0-9A-Fa-f]{6}$ ]] || return 1
   red_part=$((16#${logo:1:2})) blue_part=$((16#${logo:5:2}))
   [ "$blue_part" -gt 120 ] && [ "$red_part" -lt 90 ]
 }

@@ -111,7 +111,7 @@ expect_lines "select 7,2"
 check_colours
 
 step="drag out and back"
-sleep 0.8
+sleep 0.8  # longer than the double-click time
 # Each move waits until the grid has reported the cells it adds (the press 1, then 4, then
 # all 12 of (2,1)-(5,3)): a move sent before the last one is handled would be merged with it.
 reported() { tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep -c , || true; }
@@ -145,7 +145,7 @@ expect_lines "select 0,1 0,2 1,1 1,2 2,1 2,2 3,1 3,2"
 check_colours
 
 step=keys
-sleep 0.8
+sleep 0.8  # longer than the double-click time
 click_cell 10 4
 expect_lines "select 10,4"
 for key_cells in "Right:select 11,4" "shift+Right:select 12,4" "shift+Left:select 11,4" "Home:select 0,4" \
