@@ -82,6 +82,8 @@ wait_line '^click Save'
 
 # An exception of a handler: the error box with its text; then the program goes on.
 gui_click "$window" "$((sheet_left + 500))" "$((sheet_top + 75))"
+# The application window has the box's caption too: wait for the box itself.
+gui_tool wait-box "Gui test app" || fail "waited 90 s for the error box; none came"
 box=$(gui_tool text "Gui test app") || fail "no error box"
 grep -qx 'Deliberate failure' <<<"$box" || fail "the error box says: $box"
 gui_tool close "Gui test app"

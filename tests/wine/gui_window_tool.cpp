@@ -1,12 +1,13 @@
 // Acts on a top-level window found by its caption, from inside the Wine prefix where no window
-// manager does it: gui_window_tool close|restore|text|wait-gone|active CAPTION.
+// manager does it: gui_window_tool close|restore|text|wait-box|wait-gone|active CAPTION.
 // A message box is found before any other window of the same caption.
 //   close      posts WM_CLOSE, as the window's close button would
 //   restore    posts WM_SYSCOMMAND SC_RESTORE, as a click on a minimised taskbar button would
 //   text       prints the window's caption and its children's texts, one a line
+//   wait-box   waits up to 90 s until a message box has that caption
 //   wait-gone  waits up to 90 s until no message box has that caption
 //   active     exit code 0 when the foreground window has that caption, else 1
-// Exit code 1 when no window has that caption (0 for wait-gone once it is gone).
+// Exit code 1 when no window has that caption (for wait-box and wait-gone: when the wait ran out).
 // gui_window_tool hold-desktop makes the prefix's desktop ready for programs and keeps it (see
 // HoldDesktop); it prints "desktop ready" and runs until the prefix ends.
 #include <windows.h>
@@ -74,14 +75,15 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "hold-desktop") == 0) return HoldDesktop();
   if (argc != 3) {
-    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-gone|active CAPTION\n");
+    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-box|wait-gone|active CAPTION\n");
     return 2;
   }
   const std::string command = argv[1];
   const char* caption = argv[2];
-  if (command == "wait-gone") {
-    for (int i = 0; i < 900 && FindWindowA("#32770", caption) != nullptr; ++i) Sleep(100);
-    return FindWindowA("#32770", caption) == nullptr ? 0 : 1;
+  if (command == "wait-box" || command == "wait-gone") {
+    const bool want = command == "wait-box";
+    for (int i = 0; i < 900 && (FindWindowA("#32770", caption) != nullptr) != want; ++i) Sleep(100);
+    return (FindWindowA("#32770", caption) != nullptr) == want ? 0 : 1;
   }
   if (command == "active") return WindowText(GetForegroundWindow()) == caption ? 0 : 1;
   HWND window = nullptr;
