@@ -73,7 +73,7 @@ prefix_processes() {
 no_prefix_process() { [ -z "$(prefix_processes)" ]; }
 
 install_service() {
-  timeout 60 "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
+  timeout "$e2e_wait" "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
 }
 
 # The service's state as Wine's sc reports it (1 stopped, 4 running...).
