@@ -6,7 +6,7 @@ e2e_begin "$@"
 
 hand=$work/hand.err
 status=0
-# Wine's dispatcher gives up on the control manager after some 10 s.
+# Under Wine the program takes some 10 s to give up on the control manager.
 timeout "$e2e_wait" "$wine" "$service_win" 2>"$hand" || status=$?
 [ $status -ne 124 ] || fail "waited $e2e_wait s for the program run by hand to end; it still ran"
 grep -aqF 'err:eventlog:ReportEventW L"Service controller connect failed.' "$hand" ||
