@@ -115,14 +115,16 @@ class Win32ApplicationPeer : public ApplicationPeer {
     window_class.lpfnWndProc = &WindowProc;
     window_class.hInstance = GetModuleHandleA(nullptr);
     window_class.lpszClassName = kWindowClass;
+    SetLastError(ERROR_SUCCESS);
     if (RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-      throw SystemError(GetLastError());
+      ThrowLastError("RegisterClassA");
     }
+    SetLastError(ERROR_SUCCESS);
     window_.Set(CreateWindowExA(0, kWindowClass, application_.Title().c_str(),
                                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                                 GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                                 nullptr, GetModuleHandleA(nullptr), this));
-    if (!window_) throw SystemError(GetLastError());
+    if (!window_) ThrowLastError("CreateWindowExA");
   }
 
   // The taskbar button shows the icon resource `resource_id`.

@@ -39,9 +39,10 @@ void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DW
   const bool own_class = GetClassInfoA(GetModuleHandleA(nullptr), class_name, &registered) != FALSE &&
                          registered.lpfnWndProc == &WindowProc;
   // The library's own window procedure takes the window at WM_NCCREATE already.
+  SetLastError(ERROR_SUCCESS);
   HWND window = CreateWindowExA(ex_style, class_name, text, style, place.left, place.top, place.Width(),
                                 place.Height(), parent, nullptr, GetModuleHandleA(nullptr), own_class ? this : nullptr);
-  if (window == nullptr) throw SystemError(GetLastError());
+  if (window == nullptr) ThrowLastError("CreateWindowExA");
   if (window_.Get() != window) window_.Set(window);
   SetPropA(window_.Get(), kPeerProperty, this);
   if (!own_class) subclassed_ = SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, 0) != FALSE;
@@ -189,8 +190,9 @@ void Win32Peer::RegisterLibraryClass(const char* class_name) {
   window_class.hInstance = GetModuleHandleA(nullptr);
   window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   window_class.lpszClassName = class_name;
+  SetLastError(ERROR_SUCCESS);
   if (::RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw SystemError(GetLastError());
+    ThrowLastError("RegisterClassA");
   }
 }
 

@@ -19,6 +19,7 @@ class SystemShutdownToken : public ShutdownToken {
       return false;
     }
     request.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    SetLastError(ERROR_SUCCESS);
     AdjustTokenPrivileges(token_.Get(), FALSE, &request, 0, nullptr, nullptr);
     // The call succeeds with ERROR_NOT_ALL_ASSIGNED when the token lacks the privilege.
     return GetLastError() == ERROR_SUCCESS;

@@ -48,6 +48,7 @@ ProcessOwner Win32ProcessApi::QueryOwner(uint32_t process_id) {
   }
 
   DWORD length = 0;
+  SetLastError(ERROR_SUCCESS);
   if (!GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &length) &&
       GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
     return Failed(OwnerFailure::kSizeQuery);

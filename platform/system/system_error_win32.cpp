@@ -17,4 +17,11 @@ std::string SystemErrorText(DWORD code) {
 SystemError::SystemError(DWORD code)
     : std::runtime_error("System error " + std::to_string(code) + ": " + SystemErrorText(code)), code_(code) {}
 
+SystemError::SystemError(const char* call, DWORD code)
+    : std::runtime_error(code != ERROR_SUCCESS ? SystemError(code).what()
+                                               : std::string(call) + " failed without an error code"),
+      code_(code) {}
+
+void ThrowLastError(const char* call) { throw SystemError(call, GetLastError()); }
+
 }  // namespace tavorin

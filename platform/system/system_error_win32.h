@@ -15,10 +15,17 @@ std::string SystemErrorText(DWORD code);
 class SystemError : public std::runtime_error {
  public:
   explicit SystemError(DWORD code);
+  /// The failure of the function `call`: as above, or "<call> failed without an error code"
+  /// when the code is 0.
+  SystemError(const char* call, DWORD code);
   DWORD code() const { return code_; }
 
  private:
   DWORD code_;
 };
+
+/// Throws the SystemError of `call`, which has just failed, with the thread's last error;
+/// clear the last error before the call, so that a failure that sets none is named as such.
+[[noreturn]] void ThrowLastError(const char* call);
 
 }  // namespace tavorin

@@ -16,8 +16,9 @@ void RegisterWindowClass(WNDPROC procedure) {
   window_class.hInstance = GetModuleHandleA(nullptr);
   window_class.lpszClassName = kWindowClass;
   // A second driver finds the class registered already.
+  SetLastError(ERROR_SUCCESS);
   if (RegisterClassA(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw SystemError(GetLastError());
+    ThrowLastError("RegisterClassA");
   }
 }
 
@@ -25,9 +26,10 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 Win32TimerDriver::Win32TimerDriver(Timer& timer) : timer_(timer) {
   RegisterWindowClass(&WindowProc);
+  SetLastError(ERROR_SUCCESS);
   window_.Set(CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
                               nullptr));
-  if (!window_) throw SystemError(GetLastError());
+  if (!window_) ThrowLastError("CreateWindowExA");
   SetWindowLongPtrA(window_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

@@ -5,10 +5,6 @@
 #   editor_enforce_test.sh SERVICE_EXE EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll TEMPLATE WORK
 source "$(dirname "$0")/editor_lib.sh"
 editor_setup "$5" "$6" "$2" "$3" "$4"
-# As in the service's runs, one server for the whole test keeps services.exe up between
-# commands; the one that installed the editor's stand-in ends first.
-"$wineserver" -w
-"$wineserver" -p
 cp "$1" "$install_dir/"
 log_file=$WINEPREFIX/drive_c/tavorin-log/debug_tavorin.log
 report_log() {
@@ -17,6 +13,7 @@ report_log() {
     echo "--- log:" >&2
     tail -n 20 "$log_file" 2>/dev/null | cut -c1-120 >&2 || true
   fi
+  (exit $status)
   gui_cleanup
 }
 trap report_log EXIT
@@ -24,7 +21,7 @@ trap report_log EXIT
 install_service
 install_account_stand_in "$4"
 write_store REG_DWORD 3
-add_account_to "$stand_in_accounts" Alice
+add_account_to "$service_accounts_key" Alice
 # Alice is the editor's only account; the runner is an administrator but no normal account.
 add_account Alice
 add_account "$runner" Administrators
@@ -46,18 +43,19 @@ zeros=$(printf '0%.0s' {1..48})
 week=("$zeros" "$zeros" "$zeros" "$zeros" "$zeros" "$zeros" "$zeros")
 for cell in "${cells[@]}"; do
   read -r col row <<<"$cell"
-  click_cell "$col" "$row"
+  flip_cell "$col" "$row"
   day=${week[row - 1]}
   week[row - 1]=${day:0:col}1${day:col + 1}
 done
 gui_key "$EDITOR_WINDOW" Return
 saved=$SECONDS
-sleep 0.5
-expect_eq "saved week" "$(stored_week Alice)" "$(week_lines "${week[@]}")"
+gui_expect "saved week" "$(week_lines "${week[@]}")" stored_week Alice
 logon_hours_are Alice "$blocked_hours" && fail "Alice was blocked before the save"
 
-wait_until 160 logon_hours_are Alice "$blocked_hours" || fail "Alice's logon hours: $(logon_hours Alice)"
+# The service rereads the store 2 minutes after its start and checks every 20 s after that.
+wait_until 200 logon_hours_are Alice "$blocked_hours" ||
+  fail "waited 200 s after the save for Alice's logon hours to be none; they are '$(logon_hours Alice)'"
 blocked_within=$((SECONDS - saved))
-wait_until 5 log_has "User account successfully blocked: Alice" || fail "no block in the log"
+wait_until "$e2e_wait" log_has "User account successfully blocked: Alice" || fail "waited $e2e_wait s for the block in the log"
 close_editor
 echo "PASS (cells ${cells[*]}; Alice blocked ${blocked_within} s after the save)"

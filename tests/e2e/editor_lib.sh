@@ -1,13 +1,13 @@
 # Shared steps of the editor's end-to-end runs, sourced by each: the window tests' display and
-# prefix copy (tests/wine/gui_lib.sh), the service runs' helpers (lib.sh: fail, w, the store's
-# key), the editor installed with the account stand-in, and the places of the window's
-# controls in its client area under Wine.
+# prefix (tests/wine/gui_lib.sh), the service runs' helpers (lib.sh: w, the store's keys), the
+# editor installed with the account stand-in, and the places of the window's controls in its
+# client area under Wine.
 #   editor_setup TEMPLATE WORK EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../wine/gui_lib.sh"
 
 caption='Brelmik - Tavorin'
-accounts_key='HKLM\Software\TavorinTest\tavorin.exe\Accounts'
+accounts_key=$editor_accounts_key
 editor_win='C:\Program Files\Tavorin Test\tavorin.exe'
 # Where the pages' client area lies in the window's under Wine: the margins and the tab row.
 page_x=10
@@ -15,7 +15,8 @@ page_y=47
 
 editor_setup() {
   gui_setup "$1" "$2" "$4"
-  work=$GUI_WORK  # where lib.sh's w keeps the commands' errors
+  work=$GUI_WORK
+  export WINE_ERRORS=$work/commands.err
   install_dir="$WINEPREFIX/drive_c/Program Files/Tavorin Test"
   mkdir -p "$install_dir"
   cp "$3" "$install_dir/"
@@ -42,7 +43,7 @@ store_week() {
 
 # The account's stored day strings, "Time1=..." a line; nothing when the key is missing.
 stored_week() {
-  w reg query "$store_key\\Time_restrictions\\$1" 2>/dev/null |
+  { w reg query "$store_key\\Time_restrictions\\$1" 2>/dev/null || true; } |
     sed -n 's/^ *\(Time[1-7]\) *REG_SZ *\(.*\)$/\1=\2/p' | sort
 }
 
@@ -63,19 +64,18 @@ start_in() {
 # The editor started in the working folder; its window in EDITOR_WINDOW.
 start_editor() {
   start_in "${1:-$run_dir}"
-  EDITOR_WINDOW=$(gui_window "$caption")
+  EDITOR_WINDOW=$(gui_window "$caption") || fail "the editor's window did not come up"
   wait_painted
 }
 
 # Until the window's first paint is through: a point of the page's background is no longer
-# black, then a moment for the child windows, which paint after their parent.
+# black, and the grid, a child that paints after its parent, shows its first data cell.
 wait_painted() {
-  local _
-  for _ in $(seq 100); do
-    [ "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 700)) $((page_y + 390)))" != "#000000" ] && break
-    sleep 0.2
-  done
-  sleep 0.5
+  local seen
+  page_painted() { seen=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 700)) $((page_y + 390))); [ "$seen" != "#000000" ]; }
+  wait_until "$GUI_WAIT" page_painted || fail "waited $GUI_WAIT s for the page to be painted; it stayed $seen"
+  grid_painted() { seen=$(cell_colour 0 1); [ "$seen" = "#FFFFFF" ] || [ "$seen" = "#FF0000" ]; }
+  wait_until "$GUI_WAIT" grid_painted || fail "waited $GUI_WAIT s for the grid's first cell to be painted; it is $seen"
 }
 
 # Client point of grid cell (COL, ROW): the grid lies at (86, 175) on the page, with a
@@ -83,32 +83,52 @@ wait_painted() {
 cell_x() { echo $((page_x + 86 + 2 + 17 * $1 + 8)); }
 cell_y() { echo $((page_y + 175 + 2 + 19 * $1 + 9)); }
 cell_colour() { gui_pixel "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
-click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.8; }
+click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
+# flip_cell COL ROW: clicks the cell and waits until it shows the other colour.
+flip_cell() {
+  local before after
+  before=$(cell_colour "$1" "$2")
+  case $before in '#FF0000') after='#FFFFFF' ;; *) after='#FF0000' ;; esac
+  click_cell "$1" "$2"
+  gui_expect "cell $1,$2 after a click" "$after" cell_colour "$1" "$2"
+}
 # The middle of a control placed at (LEFT, TOP) of WIDTH x HEIGHT on the page.
-click_on_page() { gui_click "$EDITOR_WINDOW" $((page_x + $1 + $3 / 2)) $((page_y + $2 + $4 / 2)); sleep 0.5; }
+click_on_page() { gui_click "$EDITOR_WINDOW" $((page_x + $1 + $3 / 2)) $((page_y + $2 + $4 / 2)); }
 click_save() { click_on_page 535 66 163 42; }
 click_remove() { click_on_page 743 66 163 42; }
-# pick_account KEY: opens the account list, moves by KEY (Down, Up...) and takes the entry.
+# pick_account KEY ROW COLOUR: moves the account list by KEY (Down, Up...) and waits until the
+# grid shows the cell (0, ROW) in COLOUR, from the newly chosen account's week.
 pick_account() {
+  # A click on the list's field gives it the focus (and drops the list); Escape closes the
+  # list, so the key changes the choice in the field as it would in the list.
   click_on_page 86 71 350 27
-  sleep 0.5
+  gui_key "$EDITOR_WINDOW" Escape
   gui_key "$EDITOR_WINDOW" "$1"
-  sleep 0.3
-  gui_key "$EDITOR_WINDOW" Return
-  sleep 1
+  gui_expect "cell 0,$2 after $1 in the account list" "$3" cell_colour 0 "$2"
 }
 # The tabs: flat buttons in the tab row, "Time restrictions" first.
-show_about() { gui_click "$EDITOR_WINDOW" 190 23; sleep 0.5; }
+show_about() { gui_click "$EDITOR_WINDOW" 190 23; }
+
+# The About page's logo is shown: its blue tile, left of its clock.
+logo_shown() {
+  local logo red_part blue_part
+  logo=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 24 + 5)) $((page_y + 63 + 60)))
+  [[ $logo =~ ^#[0-9A-Fa-f]{6}$ ]] || return 1
+  red_part=$((16#${logo:1:2})) blue_part=$((16#${logo:5:2}))
+  [ "$blue_part" -gt 120 ] && [ "$red_part" -lt 90 ]
+}
+# after_input: returns once the editor has handled every input given so far. Input is handled
+# in order, so the About page, shown by a later click, shows that everything before it is done.
+after_input() {
+  show_about
+  wait_until "$GUI_WAIT" logo_shown || fail "waited $GUI_WAIT s for the About page after a click on its tab"
+}
 
 # Closes the window as its close button would; the program's exit code in EDITOR_EXIT.
 close_editor() {
   gui_tool close "$caption" >/dev/null
-  local tries=100
-  while kill -0 "$EDITOR_PID" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ $tries -gt 0 ] || fail "the editor did not end"
-    sleep 0.2
-  done
+  ended() { ! kill -0 "$EDITOR_PID" 2>/dev/null; }
+  wait_until "$GUI_WAIT" ended || fail "waited $GUI_WAIT s for the editor to end after the close; it still runs"
   EDITOR_EXIT=0
   wait "$EDITOR_PID" || EDITOR_EXIT=$?
 }

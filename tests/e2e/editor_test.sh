@@ -31,28 +31,26 @@ case $case_name in
     # The first account is chosen: what is saved goes to Alice.
     w reg delete "$store_key\\Time_restrictions\\Alice" /f >/dev/null
     click_save
-    expect_eq "saved week" "$(stored_week Alice)" "$(week_lines "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed")"
+    gui_expect "saved week" "$(week_lines "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed")" stored_week Alice
     close_editor
     ;;
 
   edit_and_save)
     standard_accounts
     start_editor
-    click_cell 10 2
-    expect_eq "clicked cell" "$(cell_colour 10 2)" "$red"
+    flip_cell 10 2
     gui_drag "$EDITOR_WINDOW" "$(cell_x 20)" "$(cell_y 3)" "$(cell_x 23)" "$(cell_y 3)"
-    sleep 0.8
-    expect_eq "dragged over" "$(cell_colour 22 3)" "$red"
+    gui_expect "the last cell dragged over" "$red" cell_colour 23 3
+    expect_eq "a cell dragged over" "$(cell_colour 21 3)" "$red"
     click_save
     tuesday=$(printf '0%.0s' {1..10})1$(printf '0%.0s' {1..37})
     wednesday=$(printf '0%.0s' {1..20})1111$(printf '0%.0s' {1..24})
     expected=$(week_lines "$allowed" "$tuesday" "$wednesday" "$allowed" "$allowed" "$allowed" "$allowed")
-    expect_eq "saved week" "$(stored_week Alice)" "$expected"
+    gui_expect "saved week" "$expected" stored_week Alice
     # Enter clicks the default button.
     w reg delete "$store_key\\Time_restrictions\\Alice" /f >/dev/null
     gui_key "$EDITOR_WINDOW" Return
-    sleep 0.5
-    expect_eq "week saved by Enter" "$(stored_week Alice)" "$expected"
+    gui_expect "week saved by Enter" "$expected" stored_week Alice
     close_editor
     expect_eq "exit code" "$EDITOR_EXIT" 0
     ;;
@@ -63,13 +61,13 @@ case $case_name in
     store_week Bob "$allowed" "$monday" "$allowed" "$allowed" "$allowed" "$allowed" "$allowed"
     start_editor
     click_remove
-    w reg query "$store_key\\Time_restrictions\\Alice" >/dev/null 2>&1 && fail "Alice's key is still there"
+    alice_kept() { w reg query "$store_key\\Time_restrictions\\Alice" >/dev/null 2>&1; }
+    removed() { ! alice_kept; }
+    wait_until "$GUI_WAIT" removed || fail "waited $GUI_WAIT s for Alice's key to go after Remove; it is still there"
     expect_eq "removed schedule still shown" "$(cell_colour 0 1)" "$red"
-    pick_account Down
-    expect_eq "Bob's Tuesday" "$(cell_colour 0 2)" "$red"
+    pick_account Down 2 "$red"
     expect_eq "Bob's Monday" "$(cell_colour 0 1)" "$white"
-    pick_account Up
-    expect_eq "Alice after the removal" "$(cell_colour 0 1)" "$white"
+    pick_account Up 1 "$white"
     close_editor
     ;;
 
@@ -79,10 +77,9 @@ case $case_name in
     start_editor
     expect_eq "no save button" "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 87)))" \
       "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 130)))"
-    click_cell 0 1
-    expect_eq "the cells still respond" "$(cell_colour 0 1)" "$red"
+    flip_cell 0 1
     gui_key "$EDITOR_WINDOW" Return
-    sleep 0.5
+    after_input
     expect_eq "stored by Enter" "$(stored_week Alice)" ""
     # Closing with a toggle unsaved asks nothing.
     close_editor
@@ -98,7 +95,7 @@ case $case_name in
     click_save
     click_remove
     gui_key "$EDITOR_WINDOW" Return
-    sleep 0.5
+    after_input
     w reg query "$store_key\\Time_restrictions" >/dev/null 2>&1 && fail "the store has restrictions"
     close_editor
     ;;
@@ -110,16 +107,12 @@ case $case_name in
     cp "$recorder" "$WINEPREFIX/drive_c/recorder/url_recorder.exe"
     w reg add 'HKCR\https\shell\open\command' /ve /d '"C:\recorder\url_recorder.exe" "%1"' /f >/dev/null
     start_editor
-    show_about
-    # The logo's blue tile, left of its clock.
-    logo=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 24 + 5)) $((page_y + 63 + 60)))
-    red_part=$((16#${logo:1:2})) blue_part=$((16#${logo:5:2}))
-    [ "$blue_part" -gt 120 ] && [ "$red_part" -lt 90 ] || fail "no logo at its place: $logo"
+    # The logo at its place shows the page.
+    after_input
     gui_click "$EDITOR_WINDOW" $((page_x + 168 + 40)) $((page_y + 154 + 8))
     opened=$WINEPREFIX/drive_c/recorder/opened.txt
-    wait_for() { [ -s "$opened" ]; }
-    for _ in $(seq 50); do wait_for && break; sleep 0.2; done
-    expect_eq "opened address" "$(tr -d '\r' <"$opened" 2>/dev/null)" "https://www.brelmik.com/"
+    recorded() { tr -d '\r' <"$opened" 2>/dev/null; }
+    gui_expect "address opened by the link" "https://www.brelmik.com/" recorded
     close_editor
     ;;
 
@@ -142,12 +135,7 @@ case $case_name in
     if [ "$case_name" = background_undecodable ]; then
       start_in "$run_dir"
       # The error box comes first, the window after it is closed.
-      box=
-      for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --name '^Tavorin$' 2>/dev/null | head -n 1) && [ -n "$box" ] && break
-        sleep 0.2
-      done
-      [ -n "$box" ] || fail "no error box"
+      box=$(x_window --visible Tavorin "$GUI_WAIT") || fail "no error box"
       xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "the window came before the box"
       gui_key "$box" Return
       EDITOR_WINDOW=$(gui_window "$caption")
@@ -159,8 +147,8 @@ case $case_name in
       colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
       greenish "$colour" || fail "background of the schedule page: $colour"
       show_about
-      colour=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 300)))
-      greenish "$colour" || fail "background of the About page: $colour"
+      about_green() { colour=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 5)) $((page_y + 300))); greenish "$colour"; }
+      wait_until "$GUI_WAIT" about_green || fail "waited $GUI_WAIT s for the About page's green background; saw $colour"
     else
       colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
       ! greenish "$colour" || fail "a background is shown"

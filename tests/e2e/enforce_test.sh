@@ -18,8 +18,10 @@ day_and_slot() { date '+%u %H %M' | awk '{ printf "%d %d", ($1 + 6) % 7, $2 * 2 
 before=$(day_and_slot)
 started=$SECONDS
 w net start Tavorin | grep -q 'started successfully' || fail "net start failed"
-wait_until 25 logon_hours_are Anton "$blocked_hours" || fail "Anton's logon hours: $(logon_hours Anton)"
-wait_until 5 logon_hours_are Bella "$unblocked_hours" || fail "Bella's logon hours: $(logon_hours Bella)"
+wait_until "$e2e_wait" logon_hours_are Anton "$blocked_hours" ||
+  fail "waited $e2e_wait s for Anton's logon hours to be none; they are '$(logon_hours Anton)'"
+wait_until "$e2e_wait" logon_hours_are Bella "$unblocked_hours" ||
+  fail "waited $e2e_wait s for Bella's logon hours to be all; they are '$(logon_hours Bella)'"
 after=$(day_and_slot)
 set_within=$((SECONDS - started))
 

@@ -14,7 +14,7 @@ value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$config"; }
 [ "$(value DisplayName)" = Tavorin ] || fail "DisplayName is $(value DisplayName)"
 [ "$(value ImagePath)" = "\"$service_win\"" ] || fail "ImagePath is $(value ImagePath)"
 
-timeout 60 "$wine" "$service_win" /UNINSTALL /SILENT 2>>"$work/commands.err" || fail "/UNINSTALL /SILENT failed"
-service_removed() { ! timeout 60 "$wine" reg query "$service_key" >/dev/null 2>&1; }
-wait_until 10 service_removed || fail "the service key is still there"
+timeout "$e2e_wait" "$wine" "$service_win" /UNINSTALL /SILENT 2>>"$work/commands.err" || fail "/UNINSTALL /SILENT failed"
+service_removed() { ! timeout "$e2e_wait" "$wine" reg query "$service_key" >/dev/null 2>&1; }
+wait_until "$e2e_wait" service_removed || fail "waited $e2e_wait s for the service key to go; it is still there"
 echo "PASS"

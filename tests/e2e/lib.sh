@@ -2,18 +2,15 @@
 # booted template, the service program installed in a folder whose path has a blank, and
 # the standard error of the prefix's services (the event log under Wine) in a file.
 
-set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-env"
-store_key='HKLM\Software\Wow6432Node\Brelmik\Tavorin'
-service_key='HKLM\System\CurrentControlSet\Services\Tavorin'
+set -euo pipefail
+name_failures
 service_win='C:\Program Files\Tavorin Test\tavorin_service.exe'
-stand_in_accounts='HKLM\Software\TavorinTest\tavorin_service.exe\Accounts'
 log_win='C:\tavorin-log'
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# How long a test waits for one event of the service (a log line, a state, a process's end)
+# before it fails. It only bounds a hang: beside a second suite and other builds, a whole
+# service run took at most 13 s.
+e2e_wait=90
 
 # e2e_begin SERVICE_EXE TEMPLATE_PREFIX WORK_DIR
 e2e_begin() {
@@ -25,13 +22,12 @@ e2e_begin() {
   # err+eventlog: Wine prints each error event on the standard error of the writer.
   export WINEDEBUG=-all,err+eventlog
   events=$work/events.err
+  export WINE_ERRORS=$work/commands.err
   log_file=$WINEPREFIX/drive_c/tavorin-log/debug_tavorin.log
-  cp -a "$template" "$WINEPREFIX"
+  prefix_copy "$template" "$WINEPREFIX"
   trap e2e_end EXIT
-  # -p keeps the server up for the whole test. The first command that the server serves is
-  # the parent of services.exe, so every service's standard error goes where wineboot's goes.
-  "$wineserver" -p
-  "$wine" wineboot >/dev/null 2>"$events"
+  # The server stays up for the whole test, and with it services.exe between commands.
+  prefix_up "$events"
   install_dir="$WINEPREFIX/drive_c/Program Files/Tavorin Test"
   mkdir -p "$install_dir"
   cp "$service_exe" "$install_dir/"
@@ -39,7 +35,8 @@ e2e_begin() {
 
 e2e_end() {
   local status=$?
-  "$wineserver" -k 2>/dev/null || true
+  failure_note $status
+  prefix_down
   if [ $status -ne 0 ]; then
     echo "--- events:" >&2
     grep -a 'eventlog' "$events" >&2 || true
@@ -47,19 +44,6 @@ e2e_end() {
     tail -n 20 "$log_file" 2>/dev/null | cut -c1-120 >&2 || true
   fi
   rm -rf "$WINEPREFIX"
-}
-
-# Runs a Windows command of the prefix, its output without CRs.
-w() { timeout 60 "$wine" "$@" 2>>"$work/commands.err" | tr -d '\r'; }
-
-# wait_until SECONDS COMMAND...: polls every 0.2 s; false when the time runs out.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.2
-  done
 }
 
 # True while a process of this prefix runs the service program.
@@ -89,7 +73,7 @@ prefix_processes() {
 no_prefix_process() { [ -z "$(prefix_processes)" ]; }
 
 install_service() {
-  timeout 60 "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
+  timeout "$e2e_wait" "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
 }
 
 # The service's state as Wine's sc reports it (1 stopped, 4 running...).
@@ -126,11 +110,18 @@ add_account_to() {
 }
 
 # add_account NAME: an account that the service's stand-in knows.
-add_account() { add_account_to "$stand_in_accounts" "$@"; }
+add_account() { add_account_to "$service_accounts_key" "$@"; }
 
 # The account's logon hours as the stand-in keeps them (hex digits), empty while unset.
 logon_hours() {
-  w reg query "$stand_in_accounts\\$1" /v LogonHours 2>/dev/null | sed -n 's/^ *LogonHours *REG_BINARY *//p'
+  { w reg query "$service_accounts_key\\$1" /v LogonHours 2>/dev/null || true; } |
+    sed -n 's/^ *LogonHours *REG_BINARY *//p'
+}
+# The same, read from the registry file that the prefix's server writes as it ends: for a
+# prefix that no program may start in again (every start boots it, which starts the service).
+ended_prefix_logon_hours() {
+  prefix_down
+  registry_file_value "$WINEPREFIX/system.reg" "${service_accounts_key#HKLM\\}\\$1" LogonHours
 }
 logon_hours_are() { [ "$(logon_hours "$1")" = "$2" ]; }
 blocked_hours=$(printf '00%.0s' {1..21})

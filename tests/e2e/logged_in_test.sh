@@ -15,15 +15,16 @@ restrict "$user" 1
 
 started=$SECONDS
 w net start Tavorin | grep -q 'started successfully' || fail "net start failed"
-wait_until 25 log_has "Shutting down computer" || fail "no power-off in the log"
+wait_until "$e2e_wait" log_has "Shutting down computer" || fail "waited $e2e_wait s for the power-off in the log; it has:"$'\n'"$(log_messages)"
 requested_within=$((SECONDS - started))
-wait_until 30 no_prefix_process || fail "processes outlived the power-off:"$'\n'"$(prefix_processes)"
+wait_until "$e2e_wait" no_prefix_process || fail "waited $e2e_wait s for the power-off to end the prefix's processes; left:"$'\n'"$(prefix_processes)"
 ended_within=$((SECONDS - started))
-# Read the log before anything else runs in the prefix: the next program started there boots
-# it again, which starts the service again.
+# No program may start in the prefix again: each start boots it, which starts the service,
+# which powers it off again. The log is a file; the logon hours are read from the registry
+# file that the server writes as it ends.
 messages=$(log_messages | sed -n '/^Checking user:/,$p' | sed -E 's/day=[0-9]+ position\[[0-9]+\]/day=D position[S]/')
-# A program started while Wine still ends the prefix can end with it: ask again.
-wait_until 30 logon_hours_are "$user" "$blocked_hours" || fail "logon hours: $(logon_hours "$user")"
+hours=$(ended_prefix_logon_hours "$user")
+[ "$hours" = "$blocked_hours" ] || fail "logon hours in the ended prefix: '$hours', expected none ($blocked_hours)"
 
 # ExitWindowsEx returns before Wine ends the prefix, so the first tick goes on with its
 # reload and may log and flush it; nothing else may follow the request.

@@ -14,13 +14,13 @@ awk 'BEGIN { for (i = 1; i <= 12000; i++) printf "[ old ] line %06d %s\r\n", i, 
 size_before=$(stat -c %s "$log_file")
 
 w net start Tavorin | grep -q 'started successfully' || fail "net start failed"
-wait_until 20 service_is 4 || fail "the service is not running"
+wait_until "$e2e_wait" service_is 4 || fail "waited $e2e_wait s for the service to run; its state is '$(service_state)'"
 if [ "$level" -ge 3 ]; then
   # The first tick, 2 s after the start, appends the start's line.
-  wait_until 20 log_has "Service started" || fail "no start in the log"
+  wait_until "$e2e_wait" log_has "Service started" || fail "waited $e2e_wait s for the start in the log"
 fi
 w net stop Tavorin | grep -q 'stopped successfully' || fail "net stop failed"
-wait_until 20 service_process_gone || fail "the program did not end"
+wait_until "$e2e_wait" service_process_gone || fail "waited $e2e_wait s for the service program to end; it still runs"
 service_is 1 || fail "the service is not stopped"
 
 size_after=$(stat -c %s "$log_file")

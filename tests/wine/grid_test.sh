@@ -7,7 +7,6 @@
 # the window and getting it back reports nothing. After each step the red cells on the screen
 # are exactly those reported an odd number of times.
 #   grid_test.sh FORM.exe WINDOW_TOOL.exe TEST_PREFIX WORK_DIR
-set -euo pipefail
 form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
 . "$(dirname "$0")/gui_lib.sh"
 gui_setup "$prefix" "$work" "$tool"
@@ -16,7 +15,7 @@ log=$work/events.log
 windows_path() { echo "Z:${1//\//\\}"; }
 
 step=start
-fail() { echo "FAIL ($step): $*"; echo "--- events:"; cat "$log"; exit 1; }
+fail() { echo "FAIL ($step): $*"; echo "--- events:"; cat "$log"; FAIL_SAID=1; exit 1; }
 
 # The grid's client area lies at (12, 12) of the form's: its place (10, 10) and the 2-pixel edge.
 origin=12
@@ -27,7 +26,9 @@ click_cell() { xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "
 # The log lines since the last call must be exactly the arguments (none: no line at all).
 seen=0
 expect_lines() {
-  for _ in $(seq 25); do [ "$(wc -l <"$log")" -ge $((seen + $#)) ] && break; sleep 0.2; done
+  local count=$#
+  come() { [ "$(wc -l <"$log")" -ge $((seen + count)) ]; }
+  wait_until "$GUI_WAIT" come || true
   sleep 0.4  # anything more that comes is wrong
   local got
   got=$(tail -n +$((seen + 1)) "$log")
@@ -63,7 +64,9 @@ check_colours() {
 gui_start "$form" "$(windows_path "$log")"
 form_pid=$GUI_PID
 window=$(gui_window "Grid test form") || fail "the form did not come up"
-sleep 1
+# The grid, a child, paints after the form: its last data cell white shows the first paint through.
+painted() { [ "$(gui_pixel "$window" $((origin + 807)) $((origin + 145)))" = "#FFFFFF" ]; }
+wait_until "$GUI_WAIT" painted || fail "waited $GUI_WAIT s for the grid's first paint"
 
 step=look
 [ "$(gui_size "$window")" = 900x260 ] || fail "client size $(gui_size "$window")"
@@ -108,16 +111,20 @@ expect_lines "select 7,2"
 check_colours
 
 step="drag out and back"
-sleep 0.8
+sleep 0.8  # longer than the double-click time
+# Each move waits until the grid has reported the cells it adds (the press 1, then 4, then
+# all 12 of (2,1)-(5,3)): a move sent before the last one is handled would be merged with it.
+reported() { tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep -c , || true; }
+reported_at_least() { [ "$(reported)" -ge "$1" ]; }
 xdotool mousemove --window "$window" "$(cell_x 2)" "$(cell_y 1)" mousedown 1
-sleep 0.2
-for target in "5 1" "5 3" "2 1"; do
-  read -r col row <<<"$target"
+for target in "2 1 1" "5 1 4" "5 3 12" "2 1 12"; do
+  read -r col row cells <<<"$target"
   xdotool mousemove --window "$window" "$(cell_x "$col")" "$(cell_y "$row")"
-  sleep 0.2
+  wait_until "$GUI_WAIT" reported_at_least "$cells" ||
+    fail "waited $GUI_WAIT s for $cells cells of the drag at ($col,$row); $(reported) came"
 done
 xdotool mouseup 1
-sleep 0.5
+sleep 0.4  # anything more that comes is wrong
 drag_cells=$(tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep , | sort)
 seen=$(wc -l <"$log")
 [ "$(echo "$drag_cells" | wc -l)" = 12 ] || fail "the drag reported [${drag_cells//$'\n'/ }]"
@@ -138,7 +145,7 @@ expect_lines "select 0,1 0,2 1,1 1,2 2,1 2,2 3,1 3,2"
 check_colours
 
 step=keys
-sleep 0.8
+sleep 0.8  # longer than the double-click time
 click_cell 10 4
 expect_lines "select 10,4"
 for key_cells in "Right:select 11,4" "shift+Right:select 12,4" "shift+Left:select 11,4" "Home:select 0,4" \
@@ -168,29 +175,25 @@ expect_lines
 check_colours
 
 step="focus to another program and back"
-sleep 0.8
+sleep 0.8  # longer than the double-click time
 xdotool mousemove --window "$window" "$(cell_x 20)" "$(cell_y 2)" mousedown 1
-sleep 0.2
 xdotool mousemove --window "$window" "$(cell_x 22)" "$(cell_y 3)"
-sleep 0.2
 xdotool mouseup 1
 expect_lines "select 20,2" "select 20,3 21,2 21,3 22,2 22,3"
 check_colours
 gui_start "$form" "$(windows_path "$log")" cover
 cover_pid=$GUI_PID
-# In a condition, so that the tries before the window is there do not end the script.
-gui_window "Grid cover" >/dev/null || fail "the cover did not come up"
-sleep 1
+active() { gui_tool active "$1"; }
+wait_until "$GUI_WAIT" active "Grid cover" || fail "waited $GUI_WAIT s for the cover to be the active window"
 # The cover has the focus now: a key for the grid's window goes nowhere.
 gui_key "$window" Right
 expect_lines
 gui_tool close "Grid cover"
 gui_wait_exit "$cover_pid"
-sleep 0.5
 # A click on the form's own background gives it the activation back, and the focus returns
 # to the grid, its active control.
 xdotool mousemove --window "$window" 880 250 click 1
-sleep 1
+wait_until "$GUI_WAIT" active "Grid test form" || fail "waited $GUI_WAIT s for the form to be active again"
 expect_lines
 check_colours
 gui_key "$window" Right

@@ -6,18 +6,17 @@
 # on; then the form closes and the program ends with 0. Started minimised (show command 7), the
 # form stays hidden and its OnShow waits until the application's window is restored.
 #   gui_form_test.sh FORM.exe WINDOW_TOOL.exe TEST_PREFIX WORK_DIR
-set -euo pipefail
 form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
 . "$(dirname "$0")/gui_lib.sh"
 gui_setup "$prefix" "$work" "$tool"
 log=$work/events.log
 windows_path() { echo "Z:${1//\//\\}"; }
 
-fail() { echo "FAIL: $*"; echo "--- events:"; cat "$log" 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $*"; echo "--- events:"; cat "$log" 2>/dev/null; FAIL_SAID=1; exit 1; }
 # Waits until the log has a line matching $1.
 wait_line() {
-  for _ in $(seq 50); do grep -q "$1" "$log" 2>/dev/null && return 0; sleep 0.2; done
-  fail "no event matching '$1'"
+  has_line() { grep -q "$1" "$log" 2>/dev/null; }
+  wait_until "$GUI_WAIT" has_line "$1" || fail "waited $GUI_WAIT s for an event matching '$1'"
 }
 count() { grep -c "$1" "$log" || true; }
 # True when the colour $1 (#RRGGBB) is close to red (r) or blue (b).
@@ -41,8 +40,9 @@ wait_line '^combo field'
 read -r _ sheet_left sheet_top sheet_width sheet_height < <(grep '^sheet' "$log")
 middle_y=$((sheet_top + sheet_height / 2))
 middle_x=$((sheet_left + sheet_width / 2))
-sleep 0.5
-is_colour "$(gui_pixel "$window" "$((sheet_left + 1))" "$middle_y")" r || fail "no red at the page's left edge"
+# The picture is painted once its left edge shows red.
+left_red() { is_colour "$(gui_pixel "$window" "$((sheet_left + 1))" "$middle_y")" r; }
+wait_until "$GUI_WAIT" left_red || fail "waited $GUI_WAIT s for red at the page's left edge"
 is_colour "$(gui_pixel "$window" "$((middle_x - 4))" "$middle_y")" r || fail "no red left of the middle"
 is_colour "$(gui_pixel "$window" "$((middle_x + 4))" "$middle_y")" b || fail "no blue right of the middle"
 is_colour "$(gui_pixel "$window" "$((sheet_left + sheet_width - 2))" "$middle_y")" b || fail "no blue at the right edge"
@@ -61,16 +61,19 @@ wait_line '^leave Label1'
 # The combo box: by the keys, then by the mouse.
 combo_x=$((sheet_left + 100)) combo_y=$((sheet_top + 70))
 gui_click "$window" "$combo_x" "$combo_y"   # takes the focus and drops the list
-sleep 0.5
 gui_key "$window" Escape
-sleep 0.2
 gui_key "$window" Down
 wait_line '^change 1 beta'
 field_height=$(sed -n 's/^combo field height //p' "$log")
-gui_click "$window" "$combo_x" "$combo_y"
-sleep 0.5
-# The dropped list starts below the field; its third entry.
-gui_click "$window" "$combo_x" "$((sheet_top + 60 + field_height + 2 * 19 + 9))"
+# The dropped list starts below the field; its third entry. The list is shown once that
+# point changes colour.
+entry_y=$((sheet_top + 60 + field_height + 2 * 19 + 9))
+undropped=$(gui_pixel "$window" "$combo_x" "$entry_y")
+# Away from the first click's point: a second click there so soon would be a double-click.
+gui_click "$window" "$((combo_x + 50))" "$combo_y"
+dropped() { [ "$(gui_pixel "$window" "$combo_x" "$entry_y")" != "$undropped" ]; }
+wait_until "$GUI_WAIT" dropped || fail "waited $GUI_WAIT s for the dropped list; the point stayed $undropped"
+gui_click "$window" "$combo_x" "$entry_y"
 wait_line '^change 2 gamma'
 
 # Enter with the focus on the combo box clicks the default button.
@@ -79,16 +82,18 @@ wait_line '^click Save'
 
 # An exception of a handler: the error box with its text; then the program goes on.
 gui_click "$window" "$((sheet_left + 500))" "$((sheet_top + 75))"
+# The application window has the box's caption too: wait for the box itself.
+gui_tool wait-box "Gui test app" || fail "waited 90 s for the error box; none came"
 box=$(gui_tool text "Gui test app") || fail "no error box"
 grep -qx 'Deliberate failure' <<<"$box" || fail "the error box says: $box"
 gui_tool close "Gui test app"
-sleep 0.5
+gui_tool wait-gone "Gui test app" || fail "the error box did not go"
 gui_click "$window" "$((sheet_left + 330))" "$((sheet_top + 75))"
-for _ in $(seq 50); do [ "$(count '^click Save')" = 2 ] && break; sleep 0.2; done
-[ "$(count '^click Save')" = 2 ] || fail "the program did not go on after the error box"
+saved_twice() { [ "$(count '^click Save')" = 2 ]; }
+wait_until "$GUI_WAIT" saved_twice || fail "waited $GUI_WAIT s for a second Save click: the program did not go on after the error box"
 
 gui_tool close "Gui test form"
-gui_wait_exit "$GUI_PID" 20 || fail "the program did not end"
+gui_wait_exit "$GUI_PID" || fail "the program did not end"
 wait_line '^end'
 wait "$GUI_PID" || fail "exit code $?"
 echo "events:"; cat "$log"
@@ -104,5 +109,5 @@ gui_tool restore "Gui test app" || fail "no application window"
 wait_line '^show'
 window=$(gui_window "Gui test form")
 gui_tool close "Gui test form"
-gui_wait_exit "$GUI_PID" 20 || fail "the minimised start did not end"
+gui_wait_exit "$GUI_PID" || fail "the minimised start did not end"
 echo "minimised start:"; cat "$log"

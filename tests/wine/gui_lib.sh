@@ -1,19 +1,29 @@
 # Window tests under Wine on a display of their own: source this file, then
 #   gui_setup TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
-# starts Xvfb on a free display, copies the test prefix to WORK_DIR/prefix and arranges that
-# everything ends (the prefix's processes, then Xvfb) when the script exits. Then:
+# starts Xvfb on a free display, copies the test prefix to WORK_DIR/prefix, brings it up with
+# its desktop (prefix_up) and arranges that everything ends (the prefix's processes, then Xvfb)
+# when the script exits. Then:
 #   gui_start PROGRAM.exe ARGS...    starts a program in the prefix; its PID in GUI_PID
-#   gui_window CAPTION               prints the X window of that caption (waits up to 20 s)
+#   gui_window CAPTION               prints the X window of that caption (waits up to GUI_WAIT s)
 #   gui_click W X Y                  left click at client (X, Y) of window W
 #   gui_drag W X1 Y1 X2 Y2           press at (X1, Y1), move with the button held, release at (X2, Y2)
 #   gui_key W KEY...                 keys (xdotool names) to the focused control of W's program
 #   gui_pixel W X Y                  the colour at client (X, Y) of W, as #RRGGBB
 #   gui_size W                       the client size of W, as "WIDTHxHEIGHT"
 #   gui_tool close|restore|text CAPTION   the window tool in the prefix (no window manager here)
-#   gui_wait_exit PID [SECONDS]      waits until PID ends; fails after SECONDS (20)
+#   gui_wait_exit PID [SECONDS]      waits until PID ends; fails after SECONDS (GUI_WAIT)
+#   gui_expect WHAT EXPECTED COMMAND...   waits until COMMAND prints EXPECTED; fails after
+#                                    GUI_WAIT s with what it printed last
 # No window manager runs: a window is closed with gui_tool close, not with Alt+F4.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-env"
+set -euo pipefail
+name_failures
+
+# How long a window test waits for one event (a window, a repaint, a program's end) before it
+# fails. It only bounds a hang: beside a second suite and other builds, a whole editor run,
+# some twenty such waits, took at most 15 s.
+GUI_WAIT=90
 
 gui_setup() {  # TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
   local source_prefix; source_prefix=$(realpath "$1")
@@ -22,25 +32,20 @@ gui_setup() {  # TEST_PREFIX WORK_DIR WINDOW_TOOL.exe
   rm -rf "$GUI_WORK"
   mkdir -p "$GUI_WORK"
   trap gui_cleanup EXIT
-  # Xvfb picks a free display and writes its number to the descriptor.
-  local fifo=$GUI_WORK/display
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  GUI_XVFB_PID=$!
-  local number
-  read -r -t 20 number <"$fifo" || { echo "Xvfb did not start"; return 1; }
-  export DISPLAY=:$number
-  # Hard links: Wine replaces the registry files by renaming and never writes the installed files.
-  cp -al "$source_prefix" "$GUI_WORK/prefix"
-  local hive
-  for hive in "$GUI_WORK"/prefix/*.reg; do cp --remove-destination "$source_prefix/${hive##*/}" "$hive"; done
+  xvfb_start "$GUI_WORK"
+  GUI_XVFB_PID=$XVFB_PID
+  prefix_copy "$source_prefix" "$GUI_WORK/prefix"
   export WINEPREFIX=$GUI_WORK/prefix WINEDEBUG=-all
+  DESKTOP_TOOL=$GUI_TOOL prefix_up
 }
 
 gui_cleanup() {
-  "$wineserver" -k 2>/dev/null || true
+  local status=$?
+  failure_note $status
+  prefix_down
   [ -z "${GUI_XVFB_PID:-}" ] || kill "$GUI_XVFB_PID" 2>/dev/null || true
   rm -rf "$GUI_WORK/prefix"
+  return $status
 }
 
 gui_start() {
@@ -48,25 +53,13 @@ gui_start() {
   GUI_PID=$!
 }
 
-gui_window() {  # CAPTION
-  local window
-  for _ in $(seq 100); do
-    # xdotool fails while there is no such window; under pipefail that must not end the script.
-    window=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && { echo "$window"; return 0; }
-    sleep 0.2
-  done
-  echo "no window \"$1\"" >&2
-  return 1
-}
+gui_window() { x_window "$1" "$GUI_WAIT"; }  # CAPTION
 
 gui_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 gui_drag() {
   xdotool mousemove --window "$1" "$2" "$3" mousedown 1
-  sleep 0.1
   xdotool mousemove --window "$1" "$4" "$5"
-  sleep 0.1
   xdotool mouseup 1
 }
 
@@ -92,11 +85,19 @@ gui_size() {
 gui_tool() { "$wine" "$GUI_TOOL" "$@" 2>>"$GUI_WORK/program.out" | tr -d '\r'; }
 
 gui_wait_exit() {  # PID [SECONDS]
-  local tries=$(( ${2:-20} * 5 ))
-  for _ in $(seq "$tries"); do
-    kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }
-    sleep 0.2
-  done
-  echo "process $1 did not end" >&2
+  local seconds=${2:-$GUI_WAIT}
+  ended() { ! kill -0 "$1" 2>/dev/null; }
+  if wait_until "$seconds" ended "$1"; then
+    wait "$1" 2>/dev/null || true
+    return 0
+  fi
+  echo "waited $seconds s for process $1 to end; it still runs" >&2
   return 1
+}
+
+gui_expect() {  # WHAT EXPECTED COMMAND...
+  local what=$1 expected=$2 seen
+  shift 2
+  shows() { seen=$("$@"); [ "$seen" = "$expected" ]; }
+  wait_until "$GUI_WAIT" shows "$@" || fail "$what: waited $GUI_WAIT s for '$expected', saw '$seen'"
 }

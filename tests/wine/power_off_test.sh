@@ -2,33 +2,37 @@
 # The forced power-off under Wine ends every process of the prefix: run the probe in a copy
 # of the test prefix beside a long-running sentinel, and check that the log line reached the
 # file and that both processes end.
-#   power_off_test.sh PROBE.exe TEST_PREFIX WORK_DIR
-set -euo pipefail
-probe=$1 source_prefix=$2 work=$3
+#   power_off_test.sh PROBE.exe WINDOW_TOOL.exe TEST_PREFIX WORK_DIR
 source "$(dirname "$0")/../../tools/wine-env"
+set -euo pipefail
+name_failures
+probe=$1 tool=$2 source_prefix=$3 work=$4
+# How long the test waits for one event; it only bounds a hang.
+seconds=90
 rm -rf "$work"
 mkdir -p "$work"
-# Hard links: Wine replaces the registry files by renaming and never writes the installed files.
-cp -al "$source_prefix" "$work/prefix"
-for hive in "$work"/prefix/*.reg; do cp --remove-destination "$source_prefix/${hive##*/}" "$hive"; done
+prefix_copy "$source_prefix" "$work/prefix"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
-trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work/prefix"' EXIT
+trap 'status=$?; failure_note $status; prefix_down; rm -rf "$work/prefix"' EXIT
+# The probe's timer makes a message-only window.
+DESKTOP_TOOL=$tool prefix_up
 windows_work="Z:${work//\//\\}\\"
 
-"$wine" cmd /c "echo up> ${windows_work}sentinel.txt & ping -n 60 127.0.0.1" >/dev/null 2>&1 &
+"$wine" cmd /c "echo up> ${windows_work}sentinel.txt & ping -n 600 127.0.0.1" >/dev/null 2>&1 &
 sentinel=$!
-for _ in $(seq 100); do [ -f "$work/sentinel.txt" ] && break; sleep 0.2; done
-[ -f "$work/sentinel.txt" ] || { echo "the sentinel did not start"; exit 1; }
+sentinel_up() { [ -f "$work/sentinel.txt" ]; }
+wait_until $seconds sentinel_up || fail "waited $seconds s for the sentinel's file; none came"
 
 "$wine" "$probe" "$windows_work" >/dev/null 2>&1 &
 probe_pid=$!
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
-for _ in $(seq 150); do ended "$sentinel" && ended "$probe_pid" && break; sleep 0.2; done
-ended "$sentinel" || { echo "the sentinel outlived the power-off"; exit 1; }
-ended "$probe_pid" || { echo "the probe outlived the power-off"; exit 1; }
+both_ended() { ended "$sentinel" && ended "$probe_pid"; }
+wait_until $seconds both_ended || true
+ended "$sentinel" || fail "waited $seconds s for the power-off to end the sentinel; it outlived it"
+ended "$probe_pid" || fail "waited $seconds s for the power-off to end the probe; it outlived it"
 
 log=$work/debug_tavorin.log
-[ -f "$log" ] || { echo "no log file"; exit 1; }
-grep -q '^\[ .* \] Shutting down computer'$'\r''$' "$log" || { echo "log lacks the line:"; cat -A "$log"; exit 1; }
+[ -f "$log" ] || fail "no log file"
+grep -q '^\[ .* \] Shutting down computer'$'\r''$' "$log" || fail "log lacks the line:"$'\n'"$(cat -A "$log")"
 echo "power-off ended the sentinel and the probe; log: $(tr -d '\r' <"$log")"
