@@ -16,7 +16,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "service/Unit1.h"
 #include "service/service_environment_win32.h"
 

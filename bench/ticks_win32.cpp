@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/schedule_store.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "service/Unit1.h"
 #include "service/log_file.h"
 #include "service/service_environment_win32.h"

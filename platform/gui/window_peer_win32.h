@@ -8,7 +8,7 @@
 #include <windows.h>
 
 #include "platform/gui/win_control.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 
 namespace tavorin {
 

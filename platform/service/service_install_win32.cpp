@@ -7,7 +7,7 @@
 #include "platform/service/service_application_win32.h"
 #include "platform/system/message_box_win32.h"
 #include "platform/system/program_win32.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "platform/system/system_error_win32.h"
 
 namespace tavorin {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 
 namespace tavorin {
 

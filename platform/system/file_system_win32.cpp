@@ -4,7 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "platform/system/system_error_win32.h"
 
 namespace tavorin {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 
 namespace tavorin {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 
 namespace tavorin {
 

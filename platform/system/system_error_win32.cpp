@@ -1,6 +1,6 @@
 #include "platform/system/system_error_win32.h"
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 
 namespace tavorin {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "platform/system/timer.h"
 
 namespace tavorin {

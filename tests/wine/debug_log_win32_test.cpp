@@ -4,7 +4,7 @@
 
 #include "platform/system/file_system_win32.h"
 #include "platform/system/locale_win32.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "platform/system/stdio_file.h"
 #include "service/log_file.h"
 #include "service/log_trim.h"

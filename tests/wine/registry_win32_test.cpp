@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "tests/support/registry_error_of.h"
 #include "tests/support/registry_writes_win32.h"
 #include "tests/wine/key_security.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "tests/support/temp_dir.h"
 
 namespace tavorin::test {

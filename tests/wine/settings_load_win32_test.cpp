@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/system/registry_win32.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "service/Unit1.h"
 #include "tests/service_support/fake_environment.h"
 #include "tests/support/registry_writes_win32.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 
 namespace tavorin::test {
 

@@ -7,7 +7,7 @@
 
 #include "editor/Unit1.h"
 #include "platform/system/registry_win32.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/support/registry_error_of.h"
 #include "tests/support/registry_writes_win32.h"

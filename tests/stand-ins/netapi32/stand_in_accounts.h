@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/system/program_win32.h"
-#include "platform/system/scoped_handle.h"
+#include "platform/system/scoped_handle_win32.h"
 #include "tests/support/registry_writes_win32.h"
 
 namespace tavorin::test {
