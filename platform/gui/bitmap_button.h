@@ -14,11 +14,10 @@ class BitmapButton : public WinControl {
 
   /// The text beside the glyph.
   const std::string& Caption() const { return caption_; }
-  /// Sets the text.
   void SetCaption(std::string caption);
   /// The picture left of the caption; an empty bitmap for none.
   const Bitmap& Glyph() const { return glyph_; }
-  /// Sets the glyph (32 x 32 pixels in the editor).
+  /// The glyph is 32 x 32 pixels in the editor.
   void SetGlyph(Bitmap glyph);
   /// The form's default button: Enter clicks it while it shows and no other button has the
   /// focus.

@@ -18,11 +18,10 @@ class ComboBox : public WinControl {
 
   /// Pick only, or an edit field over the list.
   TComboBoxStyle Style() const { return style_; }
-  /// Sets the style; before the window is created.
+  /// Takes effect only before the window is created.
   void SetStyle(TComboBoxStyle style);
   /// The height of one entry of the list, in pixels.
   int ItemHeight() const { return item_height_; }
-  /// Sets the height of the list's entries.
   void SetItemHeight(int height);
   /// The entries; changing them drops the choice.
   StringList& Items() { return items_; }

@@ -71,12 +71,11 @@ class Control : public Component {
   void SetFont(const Font& font);
   /// The background colour.
   TColor Color() const { return color_; }
-  /// Sets the background colour.
   void SetColor(TColor color);
 
   /// How the control follows its parent's size.
   TAlign Align() const { return align_; }
-  /// Sets the alignment; the parent places its aligned children again.
+  /// The parent places its aligned children again.
   void SetAlign(TAlign align);
   /// While on, an aligned control keeps its margins from the parent's edges.
   bool AlignWithMargins() const { return align_with_margins_; }
@@ -84,7 +83,6 @@ class Control : public Component {
   void SetAlignWithMargins(bool on);
   /// The margins kept while AlignWithMargins is on.
   const tavorin::Margins& GetMargins() const { return margins_; }
-  /// Sets the margins.
   void SetMargins(const tavorin::Margins& margins);
 
   /// True for a control with a window of its own.

@@ -27,7 +27,6 @@ class Form : public WinControl {
 
   /// The text of the window's title bar.
   const std::string& Caption() const { return caption_; }
-  /// Sets the title bar's text.
   void SetCaption(std::string caption);
   /// The client area's size; the window's frame comes around it.
   void SetClientSize(int width, int height) { SetSize(width, height); }
@@ -37,7 +36,7 @@ class Form : public WinControl {
   int ClientHeight() const { return Height(); }
   /// Where the window is placed when it first shows.
   TPosition Position() const { return position_; }
-  /// Sets where the window is placed when it first shows.
+  /// Where the window is placed when it first shows.
   void SetPosition(TPosition position) { position_ = position; }
   /// While on, a dragged window snaps to the work area's edges within kSnapBuffer pixels.
   bool ScreenSnap() const { return screen_snap_; }
@@ -45,7 +44,7 @@ class Form : public WinControl {
   void SetScreenSnap(bool on) { screen_snap_ = on; }
   /// The program's icon resource that the window shows; 0 for the system's default.
   int IconResource() const { return icon_resource_; }
-  /// Sets the icon resource; the window and the taskbar button show it.
+  /// The window and the taskbar button show the icon resource `resource_id`.
   void SetIconResource(int resource_id);
 
   /// Runs when the window is about to become visible, before it is placed and drawn.

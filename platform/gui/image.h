@@ -25,7 +25,6 @@ class Image : public Control {
   void SetCenter(bool on);
   /// A setting for pictures with transparent parts; the decoded pictures here have none.
   bool Transparent() const { return transparent_; }
-  /// Sets the transparency setting.
   void SetTransparent(bool on) { transparent_ = on; }
 
   /// Draws the picture at its own size, cut off at the control's place.

@@ -17,7 +17,7 @@ class Memo : public WinControl {
 
   /// With or without the sunken edge.
   TBorderStyle BorderStyle() const { return border_style_; }
-  /// Sets the border; before the window is created.
+  /// Takes effect only before the window is created.
   void SetBorderStyle(TBorderStyle style);
   /// While on, the user cannot change the text.
   bool ReadOnly() const { return read_only_; }

@@ -18,11 +18,9 @@ class TabSheet : public WinControl {
 
   /// The text of its tab.
   const std::string& Caption() const { return caption_; }
-  /// Sets the tab's text.
   void SetCaption(std::string caption);
   /// The picture of its tab in the page control's image list; -1 for none.
   int ImageIndex() const { return image_index_; }
-  /// Sets the tab's picture.
   void SetImageIndex(int index);
   /// The page control it is a page of.
   tavorin::PageControl* PageControl() const;
@@ -47,7 +45,7 @@ class PageControl : public WinControl {
 
   /// Tabs or flat buttons.
   TTabStyle Style() const { return style_; }
-  /// Sets the tabs' style; before the window is created.
+  /// Takes effect only before the window is created.
   void SetStyle(TTabStyle style);
   /// While on, the tab under the mouse is highlighted.
   bool HotTrack() const { return hot_track_; }
@@ -55,7 +53,7 @@ class PageControl : public WinControl {
   void SetHotTrack(bool on);
   /// The tabs' pictures; nullptr for none.
   ImageList* Images() const { return images_; }
-  /// Sets the tabs' pictures; the list must outlive the page control.
+  /// The list of the tabs' pictures must outlive the page control.
   void SetImages(ImageList* images);
 
   /// The pages in the order of their tabs.

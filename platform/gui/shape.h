@@ -9,11 +9,9 @@ class Shape : public Control {
  public:
   /// The fill colour; clWhite by default.
   TColor BrushColor() const { return brush_; }
-  /// Sets the fill colour.
   void SetBrushColor(TColor color);
   /// The outline colour; clBlack by default.
   TColor PenColor() const { return pen_; }
-  /// Sets the outline colour.
   void SetPenColor(TColor color);
 
   /// The rectangle of the control's place.

@@ -35,7 +35,6 @@ class WinControl : public Control {
 
   /// Its place in its siblings' tab order, from 0.
   int TabOrder() const { return tab_order_; }
-  /// Sets the place in the tab order.
   void SetTabOrder(int tab_order) { tab_order_ = tab_order; }
   /// Whether Tab stops at this control.
   bool TabStop() const { return tab_stop_; }
