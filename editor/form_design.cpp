@@ -53,6 +53,7 @@ struct LabelDesign {
   const char* on_click = nullptr;
   const char* on_mouse_enter = nullptr;
   const char* on_mouse_leave = nullptr;
+  std::optional<bool> transparent = true;  // none: the library's default, by the system's look
 };
 struct ComboBoxDesign {
   TComboBoxStyle style;
@@ -148,8 +149,10 @@ const std::vector<ComponentDesign>& Design() {
       {"LabelAppWebPage", "TabSheet3", alNone, At(168, 154), Tahoma(-13, false, kUnderline), kNoTabStop,
        LabelDesign{"Click to open " TAVORIN_MAKER_NAME " webpage", "LabelAppWebPageClick",
                    "LabelAppWebPageMouseEnter", "LabelAppWebPageMouseLeave"}},
-      {"LabelAppVersion", "TabSheet3", alNone, At(168, 102), Tahoma(-16), kNoTabStop, LabelDesign{"Version: 1"}},
-      {"LabelAppName", "TabSheet3", alNone, At(168, 63), Tahoma(-27), kNoTabStop, LabelDesign{"Tavorin"}},
+      {"LabelAppVersion", "TabSheet3", alNone, At(168, 102), Tahoma(-16), kNoTabStop,
+       LabelDesign{.caption = "Version: 1", .transparent = std::nullopt}},
+      {"LabelAppName", "TabSheet3", alNone, At(168, 63), Tahoma(-27), kNoTabStop,
+       LabelDesign{.caption = "Tavorin", .transparent = std::nullopt}},
   };
   return design;
 }
@@ -238,6 +241,7 @@ struct Apply {
   void operator()(const LabelDesign& d) {
     auto& label = As<Label>();
     label.SetCaption(d.caption);
+    if (d.transparent) label.SetTransparent(*d.transparent);
     label.OnClick = Bind(form, d.on_click);
     label.OnMouseEnter = Bind(form, d.on_mouse_enter);
     label.OnMouseLeave = Bind(form, d.on_mouse_leave);

@@ -28,8 +28,8 @@ class Application : public Component {
   /// The one application object; nullptr while there is none.
   static Application* Instance();
 
-  /// Starts the application: the common controls, the text measurer, its window, and the
-  /// error box for exceptions that escape event handlers (Windows only).
+  /// Starts the application: the common controls, the text measurer, the system's look, its
+  /// window, and the error box for exceptions that escape event handlers (Windows only).
   void Initialize();
   /// The text of the application's window and the caption of every box it shows.
   const std::string& Title() const { return title_; }

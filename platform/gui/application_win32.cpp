@@ -5,6 +5,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/application_win32.h"
 #include "platform/gui/gdi_canvas_win32.h"
+#include "platform/gui/system_look_win32.h"
 #include "platform/gui/window_peer_win32.h"
 #include "platform/system/exception_router.h"
 #include "platform/system/system_error_win32.h"
@@ -129,6 +130,7 @@ void Application::Initialize() {
   InitCommonControlsEx(&controls);
   ContainerPeer::RegisterClass();
   SetTextMeasurer(&text_measurer);
+  SetSystemLook(ReadSystemLook());
   window_ = std::make_unique<Win32ApplicationWindow>(title_);
   SetExceptionHandler([](const CaughtException& caught) {
     if (Application* application = Application::Instance()) application->ShowException(caught.message);
