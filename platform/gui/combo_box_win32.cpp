@@ -1,5 +1,9 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/gui/combo_box.h"
 #include "platform/gui/window_peer_win32.h"
 
@@ -15,13 +19,13 @@ class ComboBoxPeer : public Win32Peer {
     const DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP | (combo.Style() == csDropDownList ? CBS_DROPDOWNLIST
                                                                                                : CBS_DROPDOWN);
     CreateControlWindow("COMBOBOX", "", style, 0, ParentWindow(combo), Place());
-    Fill();
+    Follow();
   }
 
   void Changed(ControlChange what) override {
     switch (what) {
       case ControlChange::kContent:
-        Fill();
+        Follow();
         break;
       case ControlChange::kText:
         SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
@@ -56,16 +60,29 @@ class ComboBoxPeer : public Win32Peer {
     return place;
   }
 
-  void Fill() {
-    SendMessageA(window_.Get(), CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : combo_.Items().Strings()) {
-      SendMessageA(window_.Get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  // Brings the window's list, item height and choice in line with the control. The entries
+  // change only by being emptied or by one more at their end, and each change is reported, so
+  // the window holds the first `listed_` entries already and gets only the new ones: each
+  // entry reaches it once.
+  void Follow() {
+    const std::vector<std::string>& items = combo_.Items().Strings();
+    if (items.size() < listed_) {
+      SendMessageA(window_.Get(), CB_RESETCONTENT, 0, 0);
+      listed_ = 0;
     }
-    SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, combo_.ItemHeight());
+    for (; listed_ < items.size(); ++listed_) {
+      SendMessageA(window_.Get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[listed_].c_str()));
+    }
+    if (combo_.ItemHeight() != item_height_) {
+      item_height_ = combo_.ItemHeight();
+      SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, item_height_);
+    }
     SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
   }
 
   ComboBox& combo_;
+  size_t listed_ = 0;     // entries the window's list holds
+  int item_height_ = -1;  // the item height last sent; none yet
 };
 
 }  // namespace
