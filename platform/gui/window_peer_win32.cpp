@@ -90,7 +90,9 @@ void Win32Peer::Changed(ControlChange what) {
 }
 
 void Win32Peer::Invalidate(const Rect& rect) {
-  if (!window_) return;
+  // A window that does not show is painted whole when it comes up: marking parts of it costs
+  // a call to the server each, hundreds while the editor fills its grid before it shows.
+  if (!window_ || !IsWindowVisible(window_.Get())) return;
   const RECT area{rect.left, rect.top, rect.right, rect.bottom};
   InvalidateRect(window_.Get(), &area, FALSE);
 }
