@@ -77,7 +77,11 @@ class ComboBoxPeer : public Win32Peer {
       item_height_ = combo_.ItemHeight();
       SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, item_height_);
     }
-    SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+    // Every change of the entries drops the choice: the window is told once, not for each entry.
+    const int index = combo_.ItemIndex();
+    if (SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0) != index) {
+      SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
   }
 
   ComboBox& combo_;
