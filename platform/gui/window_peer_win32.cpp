@@ -60,7 +60,11 @@ void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DW
   if (window == nullptr) throw SystemError(GetLastError());
   if (window_.Get() != window) window_.Set(window);
   SetPropA(window_.Get(), kPeerProperty, this);
-  if (!own_class) subclassed_ = SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, 0) != FALSE;
+  if (!own_class) {
+    // The peer rides with the subclass: no property lookup, a call to the server, per message.
+    subclassed_ =
+        SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+  }
   ApplyFont();
 }
 
@@ -193,8 +197,8 @@ LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT CALLBACK Win32Peer::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                         DWORD_PTR) {
-  Win32Peer* peer = FromWindow(window);
+                                         DWORD_PTR data) {
+  auto* peer = reinterpret_cast<Win32Peer*>(data);
   if (peer == nullptr) return DefSubclassProc(window, message, wparam, lparam);
   return peer->Dispatch(message, wparam, lparam);
 }
