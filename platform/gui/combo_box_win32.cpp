@@ -28,7 +28,7 @@ class ComboBoxPeer : public Win32Peer {
         Follow();
         break;
       case ControlChange::kText:
-        SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+        Choose();
         break;
       case ControlChange::kBounds: {
         const Rect place = Place();
@@ -44,7 +44,8 @@ class ComboBoxPeer : public Win32Peer {
 
   bool Reflect(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override {
     if (message == WM_COMMAND && HIWORD(wparam) == CBN_SELCHANGE) {
-      combo_.UserSelected(static_cast<int>(SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0)));
+      chosen_ = static_cast<int>(SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0));
+      combo_.UserSelected(chosen_);
       result = 0;
       return true;
     }
@@ -69,6 +70,7 @@ class ComboBoxPeer : public Win32Peer {
     if (items.size() < listed_) {
       SendMessageA(window_.Get(), CB_RESETCONTENT, 0, 0);
       listed_ = 0;
+      chosen_ = -1;
     }
     for (; listed_ < items.size(); ++listed_) {
       SendMessageA(window_.Get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[listed_].c_str()));
@@ -78,15 +80,18 @@ class ComboBoxPeer : public Win32Peer {
       SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, item_height_);
     }
     // Every change of the entries drops the choice: the window is told once, not for each entry.
-    const int index = combo_.ItemIndex();
-    if (SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0) != index) {
-      SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    }
+    if (combo_.ItemIndex() != chosen_) Choose();
+  }
+
+  void Choose() {
+    chosen_ = combo_.ItemIndex();
+    SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(chosen_), 0);
   }
 
   ComboBox& combo_;
   size_t listed_ = 0;     // entries the window's list holds
   int item_height_ = -1;  // the item height last sent; none yet
+  int chosen_ = -1;       // the entry the window shows chosen
 };
 
 }  // namespace
