@@ -98,8 +98,10 @@ void TForm1::LoadDesign() {
           {LabelAppWebPage, TabSheet3, alNone, At(168, 154), Tahoma(-13, false, kUnderline), kNoTabStop,
            LabelDesign{"Click to open " TAVORIN_MAKER_NAME " webpage", &TForm1::LabelAppWebPageClick,
                        &TForm1::LabelAppWebPageMouseEnter, &TForm1::LabelAppWebPageMouseLeave}},
-          {LabelAppVersion, TabSheet3, alNone, At(168, 102), Tahoma(-16), kNoTabStop, LabelDesign{"Version: 1"}},
-          {LabelAppName, TabSheet3, alNone, At(168, 63), Tahoma(-27), kNoTabStop, LabelDesign{"Tavorin"}},
+          {LabelAppVersion, TabSheet3, alNone, At(168, 102), Tahoma(-16), kNoTabStop,
+           LabelDesign{.caption = "Version: 1", .transparent = std::nullopt}},
+          {LabelAppName, TabSheet3, alNone, At(168, 63), Tahoma(-27), kNoTabStop,
+           LabelDesign{.caption = "Tavorin", .transparent = std::nullopt}},
       });
 }
 

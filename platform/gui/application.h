@@ -42,8 +42,8 @@ class Application : public Component, public MessageDisplay {
   /// The system side; nullptr natively.
   ApplicationPeer* Peer() const { return peer_.get(); }
 
-  /// Starts the application: the common controls, the text measurer, its window, and the
-  /// error box for exceptions that escape event handlers.
+  /// Starts the application: the common controls, the text measurer, the system's look, its
+  /// window, and the error box for exceptions that escape event handlers.
   void Initialize();
   /// The text of the application's window and the caption of every box it shows.
   const std::string& Title() const { return title_; }

@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/application_win32.h"
 #include "platform/gui/gdi_canvas_win32.h"
+#include "platform/gui/system_look_win32.h"
 #include "platform/gui/window_peer_win32.h"
 #include "platform/system/exception_router.h"
 #include "platform/system/system_error_win32.h"
@@ -69,6 +70,7 @@ class Win32ApplicationPeer : public ApplicationPeer {
     ContainerPeer::RegisterClass();
     if (!initialized_) previous_measurer_ = SetTextMeasurer(&text_measurer_);
     initialized_ = true;
+    SetSystemLook(ReadSystemLook());
     CreateApplicationWindow();
     SetExceptionHandler([this](const CaughtException& caught) { ShowException(caught.message); });
   }

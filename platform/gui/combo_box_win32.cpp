@@ -1,5 +1,9 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/gui/combo_box.h"
 #include "platform/gui/window_peer_win32.h"
 
@@ -15,16 +19,16 @@ class ComboBoxPeer : public Win32Peer {
     const DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP | (combo.Style() == csDropDownList ? CBS_DROPDOWNLIST
                                                                                                : CBS_DROPDOWN);
     CreateControlWindow("COMBOBOX", "", style, 0, ParentWindow(combo), Place());
-    Fill();
+    Follow();
   }
 
   void Changed(ControlChange what) override {
     switch (what) {
       case ControlChange::kContent:
-        Fill();
+        Follow();
         break;
       case ControlChange::kText:
-        SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+        Choose();
         break;
       case ControlChange::kBounds: {
         const Rect place = Place();
@@ -40,7 +44,8 @@ class ComboBoxPeer : public Win32Peer {
 
   bool Reflect(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override {
     if (message == WM_COMMAND && HIWORD(wparam) == CBN_SELCHANGE) {
-      combo_.UserSelected(static_cast<int>(SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0)));
+      chosen_ = static_cast<int>(SendMessageA(window_.Get(), CB_GETCURSEL, 0, 0));
+      combo_.UserSelected(chosen_);
       result = 0;
       return true;
     }
@@ -56,16 +61,37 @@ class ComboBoxPeer : public Win32Peer {
     return place;
   }
 
-  void Fill() {
-    SendMessageA(window_.Get(), CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : combo_.Items().Strings()) {
-      SendMessageA(window_.Get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  // Brings the window's list, item height and choice in line with the control. The entries
+  // change only by being emptied or by one more at their end, and each change is reported, so
+  // the window holds the first `listed_` entries already and gets only the new ones: each
+  // entry reaches it once.
+  void Follow() {
+    const std::vector<std::string>& items = combo_.Items().Strings();
+    if (items.size() < listed_) {
+      SendMessageA(window_.Get(), CB_RESETCONTENT, 0, 0);
+      listed_ = 0;
+      chosen_ = -1;
     }
-    SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, combo_.ItemHeight());
-    SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+    for (; listed_ < items.size(); ++listed_) {
+      SendMessageA(window_.Get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[listed_].c_str()));
+    }
+    if (combo_.ItemHeight() != item_height_) {
+      item_height_ = combo_.ItemHeight();
+      SendMessageA(window_.Get(), CB_SETITEMHEIGHT, 0, item_height_);
+    }
+    // Every change of the entries drops the choice: the window is told once, not for each entry.
+    if (combo_.ItemIndex() != chosen_) Choose();
+  }
+
+  void Choose() {
+    chosen_ = combo_.ItemIndex();
+    SendMessageA(window_.Get(), CB_SETCURSEL, static_cast<WPARAM>(chosen_), 0);
   }
 
   ComboBox& combo_;
+  size_t listed_ = 0;     // entries the window's list holds
+  int item_height_ = -1;  // the item height last sent; none yet
+  int chosen_ = -1;       // the entry the window shows chosen
 };
 
 }  // namespace

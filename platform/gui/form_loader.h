@@ -112,6 +112,7 @@ class FormLoader {
     NotifyHandler on_click = nullptr;
     NotifyHandler on_mouse_enter = nullptr;
     NotifyHandler on_mouse_leave = nullptr;
+    std::optional<bool> transparent = true;  // none: the library's default, by the system's look
   };
   struct ComboBoxDesign {
     TComboBoxStyle style;
@@ -186,6 +187,7 @@ class FormLoader {
     label.OnClick = Bind(design.on_click);
     label.OnMouseEnter = Bind(design.on_mouse_enter);
     label.OnMouseLeave = Bind(design.on_mouse_leave);
+    if (design.transparent) label.SetTransparent(*design.transparent);
   }
   void Apply(ComboBox& combo, const ComboBoxDesign& design) {
     combo.SetStyle(design.style);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/gui/system_look.h"
+
 namespace tavorin {
 namespace {
 
@@ -56,7 +58,7 @@ ScopedGdiBitmap CreateGdiBitmap(const Bitmap& bitmap) {
   return gdi_bitmap;
 }
 
-GdiCanvas::GdiCanvas(HDC dc) : dc_(dc), font_(CreateGdiFont(Font{})), original_font_(dc_, font_.Get()) {}
+GdiCanvas::GdiCanvas(HDC dc) : dc_(dc), font_(CreateGdiFont(DefaultFont())), original_font_(dc_, font_.Get()) {}
 
 void GdiCanvas::SetFont(const Font& font) {
   ScopedFont gdi_font = CreateGdiFont(font);

@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "platform/gui/system_look.h"
 #include "platform/gui/text_measurer.h"
+#include "platform/gui/win_control.h"
 #include "platform/system/exception_router.h"
 
 namespace tavorin {
+
+Label::Label() : transparent_(CurrentSystemLook().themes_active) {}
 
 void Label::SetCaption(std::string caption) {
   if (caption == caption_) return;
@@ -25,7 +29,7 @@ void Label::SetTransparent(bool on) {
 
 void Label::Paint(Canvas& canvas) {
   if (!transparent_) {
-    canvas.SetBrushColor(Color());
+    canvas.SetBrushColor(parent_color_ && Parent() != nullptr ? Parent()->Color() : Color());
     canvas.FillRect(BoundsRect());
   }
   canvas.SetFont(GetFont());
@@ -37,6 +41,7 @@ void Label::MouseLeft() { RunEvent(OnMouseLeave, *this); }
 void Label::Clicked() { RunEvent(OnClick, *this); }
 
 void Label::Changed(ControlChange what) {
+  if (what == ControlChange::kColor) parent_color_ = false;
   if (what == ControlChange::kText || what == ControlChange::kFont) AdjustSize();
   Control::Changed(what);
 }

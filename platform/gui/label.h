@@ -9,6 +9,9 @@ namespace tavorin {
 
 class Label : public Control {
  public:
+  /// Transparent or not by the system's look (see Transparent).
+  Label();
+
   /// The text shown.
   const std::string& Caption() const { return caption_; }
   /// Sets the text; a line feed starts a new line, a trailing one included.
@@ -17,8 +20,9 @@ class Label : public Control {
   bool AutoSize() const { return auto_size_; }
   /// Switches auto-size on (fitting the caption now) or off.
   void SetAutoSize(bool on);
-  /// While on (the default), the label paints only its text; off, it fills its place with its
-  /// colour first.
+  /// While on, the label paints only its text; off, it fills its place first, in its parent's
+  /// colour until it is given a colour of its own. On by default while the system draws in a
+  /// visual style, off otherwise.
   bool Transparent() const { return transparent_; }
   /// Switches transparency on or off.
   void SetTransparent(bool on);
@@ -44,7 +48,8 @@ class Label : public Control {
 
   std::string caption_;
   bool auto_size_ = true;
-  bool transparent_ = true;
+  bool transparent_;
+  bool parent_color_ = true;
 };
 
 }  // namespace tavorin

@@ -45,7 +45,11 @@ void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DW
   if (window == nullptr) ThrowLastError("CreateWindowExA");
   if (window_.Get() != window) window_.Set(window);
   SetPropA(window_.Get(), kPeerProperty, this);
-  if (!own_class) subclassed_ = SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, 0) != FALSE;
+  if (!own_class) {
+    // The peer rides with the subclass: no property lookup, a call to the server, per message.
+    subclassed_ =
+        SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+  }
   ApplyFont();
 }
 
@@ -75,7 +79,9 @@ void Win32Peer::Changed(ControlChange what) {
 }
 
 void Win32Peer::Invalidate(const Rect& rect) {
-  if (!window_) return;
+  // A window that does not show is painted whole when it comes up: marking parts of it costs
+  // a call to the server each, hundreds while the editor fills its grid before it shows.
+  if (!window_ || !IsWindowVisible(window_.Get())) return;
   const RECT area{rect.left, rect.top, rect.right, rect.bottom};
   InvalidateRect(window_.Get(), &area, FALSE);
 }
@@ -176,8 +182,8 @@ LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT CALLBACK Win32Peer::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                         DWORD_PTR) {
-  Win32Peer* peer = FromWindow(window);
+                                         DWORD_PTR data) {
+  auto* peer = reinterpret_cast<Win32Peer*>(data);
   if (peer == nullptr) return DefSubclassProc(window, message, wparam, lparam);
   return peer->Dispatch(message, wparam, lparam);
 }

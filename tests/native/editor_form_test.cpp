@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/stored_bitmap.h"
 #include "tests/editor_support/fake_editor.h"
+#include "tests/native/gui_recording_canvas.h"
+#include "tests/native/scoped_system_look.h"
 #include "tests/support/jpeg_samples.h"
 #include "tests/support/temp_dir.h"
 
@@ -126,6 +129,30 @@ TEST_F(EditorTest, EachPagesBackgroundLiesUnderItsOtherControls) {
   EXPECT_FALSE(form.Image3.Transparent());
   EXPECT_TRUE(form.Image1.Picture().Empty());
   EXPECT_TRUE(form.Image3.Picture().Empty());
+}
+
+TEST(EditorLook, TheAboutPagesNameAndVersionAreOpaqueInThePagesColourOnlyWithoutThemes) {
+  for (const bool themed : {true, false}) {
+    SCOPED_TRACE(themed ? "themed" : "classic");
+    const ScopedSystemLook look({.themes_active = themed});
+    EditorFakes fakes;
+    TForm1 form{fakes.env};
+    Label* const designed_transparent[] = {&form.Label1,  &form.Label2,  &form.Label3,  &form.Label4,
+                                           &form.Label5,  &form.Label6,  &form.Label7,  &form.Label8,
+                                           &form.Label9,  &form.Label13, &form.Label14, &form.LabelAppWebPage,
+                                           &form.LabelAppCopyright};
+    for (Label* label : designed_transparent) EXPECT_TRUE(label->Transparent()) << label->Name();
+    for (Label* label : {&form.LabelAppVersion, &form.LabelAppName}) {
+      EXPECT_EQ(label->Transparent(), themed) << label->Name();
+      test::RecordingCanvas canvas;
+      label->Paint(canvas);
+      const Rect& place = label->BoundsRect();
+      char fill[64];
+      std::snprintf(fill, sizeof fill, "fill %d,%d,%d,%d %08X", place.left, place.top, place.right, place.bottom,
+                    form.TabSheet3.Color());
+      EXPECT_EQ(canvas.calls.front() == fill, !themed) << canvas.calls.front();
+    }
+  }
 }
 
 TEST_F(EditorTest, TheControlsHoldTheirDesignedContent) {

@@ -16,12 +16,14 @@
 #include "platform/gui/text_measurer.h"
 #include "platform/system/exception_router.h"
 #include "tests/native/gui_recording_canvas.h"
+#include "tests/native/scoped_system_look.h"
 #include "tests/support/jpeg_samples.h"
 
 namespace tavorin {
 namespace {
 
 using test::RecordingCanvas;
+using test::ScopedSystemLook;
 
 // Records the exceptions that escape event handlers, for the length of a test.
 class EventErrors {
@@ -295,6 +297,36 @@ TEST_F(LabelTest, PaintsOnlyItsTextWhileTransparentAndRaisesItsMouseEvents) {
   canvas.calls.clear();
   label.Paint(canvas);
   EXPECT_EQ(canvas.calls.front(), "fill 168,154,203,167 00FFFFFF");
+}
+
+TEST_F(LabelTest, IsTransparentOnlyWhileThemesAreActiveAndOpaqueInItsParentsColourUntilItHasItsOwn) {
+  for (const bool themed : {true, false}) {
+    SCOPED_TRACE(themed ? "themed" : "classic");
+    const ScopedSystemLook look({.themes_active = themed});
+    Form form;
+    form.SetColor(clSilver);
+    auto& label = form.Create<Label>("LabelAppName");
+    label.SetParent(&form);
+    label.SetBounds(168, 63, 0, 0);
+    label.SetCaption("Tavorin");
+    EXPECT_EQ(label.Transparent(), themed);
+    RecordingCanvas canvas;
+    label.Paint(canvas);
+    if (themed) {
+      EXPECT_EQ(canvas.calls, std::vector<std::string>{"text 168,63,217,76 Tavorin Tahoma FF000008"});
+      continue;
+    }
+    EXPECT_EQ(canvas.calls.front(), "fill 168,63,217,76 00C0C0C0");
+    form.SetColor(clWhite);
+    canvas.calls.clear();
+    label.Paint(canvas);
+    EXPECT_EQ(canvas.calls.front(), "fill 168,63,217,76 00FFFFFF");
+    label.SetColor(clRed);
+    form.SetColor(clSilver);
+    canvas.calls.clear();
+    label.Paint(canvas);
+    EXPECT_EQ(canvas.calls.front(), "fill 168,63,217,76 000000FF");
+  }
 }
 
 TEST(Shape, DefaultsToWhiteInBlackAndFillsItsPlaceInItsColours) {

@@ -1,0 +1,45 @@
+// The system's look as the library reads it from Wine, and the default font that the canvas
+// paints with before anyone sets one.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/gui/gdi_canvas_win32.h"
+#include "platform/gui/system_look_win32.h"
+
+namespace tavorin {
+namespace {
+
+// The font selected into `dc`, as it was asked for (what the font mapper makes of it depends
+// on the fonts installed).
+LOGFONTA SelectedFont(HDC dc) {
+  LOGFONTA font{};
+  GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+  return font;
+}
+
+TEST(SystemLookWin32, WineHasItsThemeActiveAndTahomaForTheDialogFace) {
+  const SystemLook look = ReadSystemLook();
+  EXPECT_TRUE(look.themes_active);
+  EXPECT_EQ(look.font_face, "Tahoma");
+}
+
+TEST(SystemLookWin32, TheCanvasPaintsInTheDefaultFaceUntilAFontIsSet) {
+  ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(dc);
+  const SystemLook before = CurrentSystemLook();
+  for (const char* face : {"Tahoma", "MS Sans Serif"}) {
+    SCOPED_TRACE(face);
+    SetSystemLook({.font_face = face});
+    GdiCanvas canvas(dc.Get());
+    const LOGFONTA font = SelectedFont(dc.Get());
+    EXPECT_STREQ(font.lfFaceName, face);
+    EXPECT_EQ(font.lfHeight, -11);
+  }
+  SetSystemLook(before);
+}
+
+}  // namespace
+}  // namespace tavorin
