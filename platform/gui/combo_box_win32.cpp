@@ -32,7 +32,7 @@ class ComboBoxPeer : public Win32Peer {
         break;
       case ControlChange::kBounds: {
         const Rect place = Place();
-        SetWindowPos(window_.Get(), nullptr, place.left, place.top, place.Width(), place.Height(),
+        SetWindowPos(window_.Get(), nullptr, place.Left, place.Top, place.Width(), place.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       }
@@ -56,7 +56,7 @@ class ComboBoxPeer : public Win32Peer {
   // A combo box's window reaches down over its dropped list.
   Rect Place() const {
     Rect place = combo_.BoundsRect();
-    place.bottom = place.top + std::max(combo_.Height(), combo_.ItemHeight() + 8) +
+    place.Bottom = place.Top + std::max(combo_.Height(), combo_.ItemHeight() + 8) +
                    combo_.ItemHeight() * kDropDownCount + 2;
     return place;
   }

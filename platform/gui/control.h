@@ -37,9 +37,9 @@ class Control : public Component {
   ~Control() override;
 
   /// The place's left edge in the parent's client coordinates.
-  int Left() const { return bounds_.left; }
+  int Left() const { return bounds_.Left; }
   /// The place's top edge in the parent's client coordinates.
-  int Top() const { return bounds_.top; }
+  int Top() const { return bounds_.Top; }
   /// The width in pixels.
   int Width() const { return bounds_.Width(); }
   /// The height in pixels.

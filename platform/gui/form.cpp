@@ -96,17 +96,17 @@ bool Form::DialogKeyPressed(DialogKey key) {
 Rect SnapToEdges(const Rect& window, const Rect& work_area, int distance) {
   int dx = 0;
   int dy = 0;
-  if (std::abs(window.left - work_area.left) <= distance) {
-    dx = work_area.left - window.left;
-  } else if (std::abs(window.right - work_area.right) <= distance) {
-    dx = work_area.right - window.right;
+  if (std::abs(window.Left - work_area.Left) <= distance) {
+    dx = work_area.Left - window.Left;
+  } else if (std::abs(window.Right - work_area.Right) <= distance) {
+    dx = work_area.Right - window.Right;
   }
-  if (std::abs(window.top - work_area.top) <= distance) {
-    dy = work_area.top - window.top;
-  } else if (std::abs(window.bottom - work_area.bottom) <= distance) {
-    dy = work_area.bottom - window.bottom;
+  if (std::abs(window.Top - work_area.Top) <= distance) {
+    dy = work_area.Top - window.Top;
+  } else if (std::abs(window.Bottom - work_area.Bottom) <= distance) {
+    dy = work_area.Bottom - window.Bottom;
   }
-  return {window.left + dx, window.top + dy, window.right + dx, window.bottom + dy};
+  return {window.Left + dx, window.Top + dy, window.Right + dx, window.Bottom + dy};
 }
 
 }  // namespace tavorin

@@ -4,7 +4,7 @@ namespace tavorin {
 namespace {
 
 void PlaceOnParent(Control& control, TAlign align, const Rect& place, const std::optional<Font>& font) {
-  if (align == alNone) control.SetBounds(place.left, place.top, place.Width(), place.Height());
+  if (align == alNone) control.SetBounds(place.Left, place.Top, place.Width(), place.Height());
   control.SetAlign(align);
   if (font) control.SetFont(*font);
 }

@@ -16,7 +16,7 @@ class FormPeer : public ContainerPeer {
     ContainerPeer::RegisterClass();
     const Size size = WindowSize();
     CreateControlWindow(kClassName, form.Caption().c_str(), kStyle, kExStyle, ApplicationWindowHandle(),
-                        {0, 0, size.width, size.height});
+                        {0, 0, size.Width, size.Height});
     ApplyIcon();
   }
 
@@ -25,7 +25,7 @@ class FormPeer : public ContainerPeer {
     switch (what) {
       case ControlChange::kBounds: {
         const Size size = WindowSize();
-        SetWindowPos(window_.Get(), nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_.Get(), nullptr, 0, 0, size.Width, size.Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       }
       case ControlChange::kVisible:
@@ -106,8 +106,8 @@ class FormPeer : public ContainerPeer {
     const int height = (position.flags & SWP_NOSIZE) != 0 ? window.bottom - window.top : position.cy;
     const Rect snapped = SnapToEdges({position.x, position.y, position.x + width, position.y + height},
                                      {work.left, work.top, work.right, work.bottom}, Form::kSnapBuffer);
-    position.x = snapped.left;
-    position.y = snapped.top;
+    position.x = snapped.Left;
+    position.y = snapped.Top;
   }
 
   void FocusActiveControl() {

@@ -8,7 +8,7 @@
 namespace tavorin {
 namespace {
 
-RECT ToRect(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+RECT ToRect(const Rect& rect) { return {rect.Left, rect.Top, rect.Right, rect.Bottom}; }
 
 // The text formats of labels: line breaks honoured, tabs expanded, '&' shown as it is.
 constexpr UINT kLabelFormat = DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX;
@@ -78,7 +78,7 @@ void GdiCanvas::Rectangle(const Rect& rect) {
   ScopedPen pen(CreatePen(PS_SOLID, 1, ColorRef(pen_)));
   const SelectionScope selected_brush(dc_, brush.Get());
   const SelectionScope selected_pen(dc_, pen.Get());
-  ::Rectangle(dc_, rect.left, rect.top, rect.right, rect.bottom);
+  ::Rectangle(dc_, rect.Left, rect.Top, rect.Right, rect.Bottom);
 }
 
 void GdiCanvas::TextRect(const Rect& rect, const std::string& text, TextAlignment alignment) {
@@ -101,8 +101,8 @@ void GdiCanvas::DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) {
   if (bitmap.Pixels() == nullptr) return;
   const BITMAPINFO info = DibInfo(bitmap);
   const int saved = SaveDC(dc_);
-  IntersectClipRect(dc_, clip.left, clip.top, clip.right, clip.bottom);
-  StretchDIBits(dc_, at.x, at.y, bitmap.Width(), bitmap.Height(), 0, 0, bitmap.Width(), bitmap.Height(),
+  IntersectClipRect(dc_, clip.Left, clip.Top, clip.Right, clip.Bottom);
+  StretchDIBits(dc_, at.X, at.Y, bitmap.Width(), bitmap.Height(), 0, 0, bitmap.Width(), bitmap.Height(),
                 bitmap.Pixels(), &info, DIB_RGB_COLORS, SRCCOPY);
   RestoreDC(dc_, saved);
 }

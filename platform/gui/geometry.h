@@ -4,27 +4,27 @@
 namespace tavorin {
 
 struct Point {
-  int x = 0;
-  int y = 0;
+  int X = 0;
+  int Y = 0;
   friend bool operator==(const Point&, const Point&) = default;
 };
 
 struct Size {
-  int width = 0;
-  int height = 0;
+  int Width = 0;
+  int Height = 0;
   friend bool operator==(const Size&, const Size&) = default;
 };
 
-/// left and top inclusive, right and bottom exclusive, as Windows' RECT.
+/// Left and Top inclusive, Right and Bottom exclusive, as Windows' RECT.
 struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
 
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool Contains(Point p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -6,7 +6,7 @@ namespace tavorin {
 namespace {
 
 bool Meets(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
 // Floor division, so that a point left of or above the client area lies before cell 0.
@@ -23,15 +23,15 @@ void GridGeometry::SetClientSize(int width, int height) {
 }
 
 bool GridGeometry::CellAt(Point point, GridCoord& cell) const {
-  if (point.x < 0 || point.y < 0 || point.x >= std::min(client_width_, GridWidth()) ||
-      point.y >= std::min(client_height_, GridHeight()))
+  if (point.X < 0 || point.Y < 0 || point.X >= std::min(client_width_, GridWidth()) ||
+      point.Y >= std::min(client_height_, GridHeight()))
     return false;
   cell = CellUnder(point);
   return true;
 }
 
 GridCoord GridGeometry::CellUnder(Point point) const {
-  return {CellIndex(point.x, ColPitch()), CellIndex(point.y, RowPitch())};
+  return {CellIndex(point.X, ColPitch()), CellIndex(point.Y, RowPitch())};
 }
 
 Rect GridGeometry::CellRect(int32_t col, int32_t row) const {
@@ -42,8 +42,8 @@ Rect GridGeometry::CellRect(int32_t col, int32_t row) const {
 
 Rect GridGeometry::WithLines(int32_t col, int32_t row) const {
   Rect rect = CellRect(col, row);
-  rect.right += kGridLineWidth;
-  rect.bottom += kGridLineWidth;
+  rect.Right += kGridLineWidth;
+  rect.Bottom += kGridLineWidth;
   return rect;
 }
 

@@ -19,8 +19,8 @@ void Image::Paint(Canvas& canvas) {
   if (bitmap == nullptr) return;
   Point at{Left(), Top()};
   if (center_) {
-    at.x += (Width() - bitmap->Width()) / 2;
-    at.y += (Height() - bitmap->Height()) / 2;
+    at.X += (Width() - bitmap->Width()) / 2;
+    at.Y += (Height() - bitmap->Height()) / 2;
   }
   canvas.DrawBitmap(*bitmap, at, BoundsRect());
 }

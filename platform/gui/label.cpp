@@ -50,7 +50,7 @@ void Label::AdjustSize() {
   TextMeasurer* measurer = CurrentTextMeasurer();
   if (!auto_size_ || measurer == nullptr) return;
   const Size size = measurer->TextExtent(GetFont(), caption_);
-  SetSize(size.width, size.height);
+  SetSize(size.Width, size.Height);
 }
 
 }  // namespace tavorin

@@ -103,8 +103,8 @@ void PageControl::SelectNextPage(bool forward) {
 
 void PageControl::Changed(ControlChange what) {
   if (what == ControlChange::kBounds) {
-    display_rect_ = {insets_.left, insets_.top, std::max(insets_.left, Width() - insets_.right),
-                     std::max(insets_.top, Height() - insets_.bottom)};
+    display_rect_ = {insets_.Left, insets_.Top, std::max(insets_.Left, Width() - insets_.Right),
+                     std::max(insets_.Top, Height() - insets_.Bottom)};
   }
   WinControl::Changed(what);
 }

@@ -87,7 +87,7 @@ class StringGridPeer : public Win32Peer {
     const RECT& area = scope.Area();
     // The cells of the update region only, not every cell of its bounding rectangle.
     grid_.PaintArea(canvas, {area.left, area.top, area.right, area.bottom}, [&](const Rect& cell) {
-      const RECT rect{cell.left, cell.top, cell.right, cell.bottom};
+      const RECT rect{cell.Left, cell.Top, cell.Right, cell.Bottom};
       return RectVisible(scope.Dc(), &rect) != FALSE;
     });
   }

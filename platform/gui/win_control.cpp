@@ -71,10 +71,10 @@ void WinControl::AlignControls() {
     Rect place = area;
     if (control->AlignWithMargins()) {
       const tavorin::Margins& margins = control->GetMargins();
-      place = {area.left + margins.Left, area.top + margins.Top, area.right - margins.Right,
-               area.bottom - margins.Bottom};
+      place = {area.Left + margins.Left, area.Top + margins.Top, area.Right - margins.Right,
+               area.Bottom - margins.Bottom};
     }
-    control->SetBounds(place.left, place.top, place.Width(), place.Height());
+    control->SetBounds(place.Left, place.Top, place.Width(), place.Height());
   }
 }
 

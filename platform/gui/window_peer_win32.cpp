@@ -40,7 +40,7 @@ void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DW
                          registered.lpfnWndProc == &WindowProc;
   // The library's own window procedure takes the window at WM_NCCREATE already.
   SetLastError(ERROR_SUCCESS);
-  HWND window = CreateWindowExA(ex_style, class_name, text, style, place.left, place.top, place.Width(),
+  HWND window = CreateWindowExA(ex_style, class_name, text, style, place.Left, place.Top, place.Width(),
                                 place.Height(), parent, nullptr, GetModuleHandleA(nullptr), own_class ? this : nullptr);
   if (window == nullptr) ThrowLastError("CreateWindowExA");
   if (window_.Get() != window) window_.Set(window);
@@ -58,7 +58,7 @@ void Win32Peer::Changed(ControlChange what) {
   switch (what) {
     case ControlChange::kBounds: {
       const Rect& bounds = control_.BoundsRect();
-      SetWindowPos(window_.Get(), nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
+      SetWindowPos(window_.Get(), nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     }
@@ -82,7 +82,7 @@ void Win32Peer::Invalidate(const Rect& rect) {
   // A window that does not show is painted whole when it comes up: marking parts of it costs
   // a call to the server each, hundreds while the editor fills its grid before it shows.
   if (!window_ || !IsWindowVisible(window_.Get())) return;
-  const RECT area{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
   InvalidateRect(window_.Get(), &area, FALSE);
 }
 

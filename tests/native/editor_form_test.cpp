@@ -148,7 +148,7 @@ TEST(EditorLook, TheAboutPagesNameAndVersionAreOpaqueInThePagesColourOnlyWithout
       label->Paint(canvas);
       const Rect& place = label->BoundsRect();
       char fill[64];
-      std::snprintf(fill, sizeof fill, "fill %d,%d,%d,%d %08X", place.left, place.top, place.right, place.bottom,
+      std::snprintf(fill, sizeof fill, "fill %d,%d,%d,%d %08X", place.Left, place.Top, place.Right, place.Bottom,
                     form.TabSheet3.Color());
       EXPECT_EQ(canvas.calls.front() == fill, !themed) << canvas.calls.front();
     }

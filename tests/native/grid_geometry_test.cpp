@@ -44,7 +44,7 @@ TEST(GridGeometry, CellRectanglesAndHitTestsLeaveOutTheLines) {
       {{-1, 10}, false, {}},      {{10, -1}, false, {}},       {{408, 150}, true, {24, 7}},
   };
   for (const Hit& h : hits) {
-    SCOPED_TRACE(std::to_string(h.point.x) + "," + std::to_string(h.point.y));
+    SCOPED_TRACE(std::to_string(h.point.X) + "," + std::to_string(h.point.Y));
     GridCoord cell{-5, -5};
     EXPECT_EQ(grid.CellAt(h.point, cell), h.hit);
     if (h.hit) {
@@ -67,7 +67,7 @@ TEST(GridGeometry, PointsPastTheGridLieOnCellsBeyondIt) {
       {{-1, -1}, {-1, -1}},           {{-17, 0}, {-1, 0}},  {{-18, 0}, {-2, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
+    SCOPED_TRACE(std::to_string(c.point.X) + "," + std::to_string(c.point.Y));
     EXPECT_EQ(grid.CellUnder(c.point), c.cell);
   }
 }
@@ -111,7 +111,7 @@ TEST(GridGeometry, ThePaintPassDrawsTheCellsTheWindowWantsInTheirStates) {
   std::string drawn;
   grid.PaintArea(
       canvas, {0, 0, 816, 152},
-      [&](const Rect& r) { return r.left <= wanted.left && wanted.left < r.right && r.top <= wanted.top && wanted.top < r.bottom; },
+      [&](const Rect& r) { return r.Left <= wanted.Left && wanted.Left < r.Right && r.Top <= wanted.Top && wanted.Top < r.Bottom; },
       [](int32_t col, int32_t row) { return TGridDrawState(col == 3 && row == 3 ? gdSelected : 0); },
       [&](int32_t col, int32_t row, const Rect& rect, TGridDrawState state) {
         EXPECT_EQ(rect, grid.CellRect(col, row));

@@ -29,8 +29,8 @@ class GridPixelCanvas : public Canvas {
   void SetBrushColor(TColor color) override { brush_ = color; }
   TColor BrushColor() const override { return brush_; }
   void FillRect(const Rect& rect) override {
-    for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, height_); ++y)
-      for (int x = std::max(rect.left, 0); x < std::min(rect.right, width_); ++x)
+    for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, height_); ++y)
+      for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, width_); ++x)
         pixels_[static_cast<size_t>(y) * width_ + x] = brush_;
   }
   void TextRect(const Rect& rect, const std::string& text, TextAlignment alignment) override {

@@ -28,15 +28,15 @@ class RecordingCanvas : public Canvas {
   }
   void DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) override {
     calls.push_back("bitmap " + std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height()) + " at " +
-                    std::to_string(at.x) + "," + std::to_string(at.y) + " clip " + Text(clip));
+                    std::to_string(at.X) + "," + std::to_string(at.Y) + " clip " + Text(clip));
   }
 
   std::vector<std::string> calls;
 
  private:
   static std::string Text(const Rect& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
+    return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+           std::to_string(r.Bottom);
   }
   static std::string Hex(TColor color) {
     char text[16];

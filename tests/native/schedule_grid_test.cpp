@@ -31,7 +31,7 @@ class ScheduleGridTest : public EditorTest {
 
   Point Centre(int32_t col, int32_t row) const {
     const Rect rect = form.StringGrid1.CellRect(col, row);
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
   }
   void Click(int32_t col, int32_t row, bool shift = false) {
     form.StringGrid1.MouseDown(Centre(col, row), shift, false);
@@ -114,9 +114,9 @@ TEST_F(ScheduleGridTest, PaintsTheHeaderAndTheDataCellsAndFlipsNothing) {
   EXPECT_EQ(form.Schedule, shown);
   for (int32_t col = 0; col < 48; ++col) {
     // The header row's flags (all 1 here) never colour it.
-    EXPECT_EQ(canvas.Pixel(Centre(col, 0).x, Centre(col, 0).y), clBtnFace) << col;
+    EXPECT_EQ(canvas.Pixel(Centre(col, 0).X, Centre(col, 0).Y), clBtnFace) << col;
     for (int32_t row = 1; row < 8; ++row) {
-      EXPECT_EQ(canvas.Pixel(Centre(col, row).x, Centre(col, row).y), shown[col][row] != 0 ? clRed : clWhite)
+      EXPECT_EQ(canvas.Pixel(Centre(col, row).X, Centre(col, row).Y), shown[col][row] != 0 ? clRed : clWhite)
           << col << "," << row;
     }
   }

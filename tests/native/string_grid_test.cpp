@@ -272,7 +272,7 @@ TEST_F(StringGridTest, TheWholeGridShowsTheHandlersColoursBetweenBlackHeaderAndS
 
 TEST_F(StringGridTest, APaintAreaPassesOverTheCellsTheWindowDoesNotWant) {
   const Rect wanted = grid.CellRect(3, 3);
-  grid.PaintArea(canvas, {0, 0, 816, 152}, [&](const Rect& r) { return r.left <= wanted.left && wanted.left < r.right && r.top <= wanted.top && wanted.top < r.bottom; });
+  grid.PaintArea(canvas, {0, 0, 816, 152}, [&](const Rect& r) { return r.Left <= wanted.Left && wanted.Left < r.Right && r.Top <= wanted.Top && wanted.Top < r.Bottom; });
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].col, 3);
   EXPECT_EQ(drawn[0].row, 3);

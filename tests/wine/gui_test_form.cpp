@@ -150,7 +150,7 @@ class TestForm : public Form {
     if (!picture_.empty()) image_->Picture().LoadFromFile(picture_);
     const Rect& sheet = sheet_->BoundsRect();
     const Rect& pages = pages_->BoundsRect();
-    Log("sheet " + std::to_string(pages.left + sheet.left) + " " + std::to_string(pages.top + sheet.top) + " " +
+    Log("sheet " + std::to_string(pages.Left + sheet.Left) + " " + std::to_string(pages.Top + sheet.Top) + " " +
         std::to_string(sheet.Width()) + " " + std::to_string(sheet.Height()));
     RECT field;
     GetWindowRect(static_cast<Win32Peer*>(combo_->Peer())->Window(), &field);
