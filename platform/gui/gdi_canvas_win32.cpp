@@ -1,5 +1,6 @@
 #include "platform/gui/gdi_canvas_win32.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -108,13 +109,17 @@ void GdiCanvas::DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) {
 }
 
 Size GdiTextMeasurer::TextExtent(const Font& font, const std::string& text) {
-  ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
-  if (!dc) return {};
-  ScopedFont gdi_font = CreateGdiFont(font);
-  const SelectionScope selected_font(dc.Get(), gdi_font.Get());
+  if (!dc_) dc_ = ScopedMemoryDc(CreateCompatibleDC(nullptr));
+  if (!dc_) return {};
+  auto cached = std::find_if(fonts_.begin(), fonts_.end(), [&](const MeasuringFont& f) { return f.font == font; });
+  if (cached == fonts_.end()) cached = fonts_.insert(fonts_.end(), MeasuringFont{font, CreateGdiFont(font)});
+  if (selected_ != cached->gdi_font.Get()) {
+    selected_ = cached->gdi_font.Get();
+    SelectObject(dc_.Get(), selected_);
+  }
   const std::string measured = Measurable(text);
   RECT area{0, 0, 0, 0};
-  DrawTextA(dc.Get(), measured.c_str(), static_cast<int>(measured.size()), &area, kLabelFormat | DT_CALCRECT);
+  DrawTextA(dc_.Get(), measured.c_str(), static_cast<int>(measured.size()), &area, kLabelFormat | DT_CALCRECT);
   return {area.right - area.left, area.bottom - area.top};
 }
 

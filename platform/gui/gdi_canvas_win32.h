@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/gui/bitmap.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/text_measurer.h"
@@ -64,6 +66,18 @@ class GdiCanvas : public Canvas {
 class GdiTextMeasurer : public TextMeasurer {
  public:
   Size TextExtent(const Font& font, const std::string& text) override;
+
+ private:
+  struct MeasuringFont {
+    Font font;
+    ScopedFont gdi_font;
+  };
+  // A form's labels measure themselves many times as they are built, under Wine each new
+  // device context and font at a cost: both are made on first use and kept. The fonts are
+  // declared before the device context, which thus goes first: no font is deleted selected.
+  std::vector<MeasuringFont> fonts_;
+  ScopedMemoryDc dc_;
+  HFONT selected_ = nullptr;
 };
 
 }  // namespace tavorin

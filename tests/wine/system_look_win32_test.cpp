@@ -1,5 +1,5 @@
-// The system's look as the library reads it from Wine, and the default font that the canvas
-// paints with before anyone sets one.
+// The system's look as the library reads it from Wine, the default font that the canvas
+// paints with before anyone sets one, and the measurer that labels size themselves by.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -39,6 +39,23 @@ TEST(SystemLookWin32, TheCanvasPaintsInTheDefaultFaceUntilAFontIsSet) {
     EXPECT_EQ(font.lfHeight, -11);
   }
   SetSystemLook(before);
+}
+
+// The measurer keeps its device context and fonts between texts: measuring in one font after
+// another must still give each text the extent that it has in its own font.
+TEST(SystemLookWin32, TheMeasurerGivesEachFontItsOwnExtentAsFontsAlternate) {
+  const Font small{.Name = "Tahoma", .Height = -11};
+  const Font large{.Name = "Tahoma", .Height = -24, .Bold = true};
+  const std::string text = "Version: 1\n";
+  const Size small_alone = GdiTextMeasurer().TextExtent(small, text);
+  const Size large_alone = GdiTextMeasurer().TextExtent(large, text);
+  ASSERT_LT(small_alone.Height, large_alone.Height);
+  GdiTextMeasurer measurer;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(measurer.TextExtent(small, text), small_alone);
+    EXPECT_EQ(measurer.TextExtent(large, text), large_alone);
+  }
 }
 
 }  // namespace
