@@ -1,7 +1,8 @@
 #include "platform/gui/window_peer_win32.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
+
+#include <unordered_map>
 
 #include "platform/gui/gdi_canvas_win32.h"
 #include "platform/system/exception_router.h"
@@ -10,20 +11,33 @@
 namespace tavorin {
 namespace {
 
-constexpr char kPeerProperty[] = "TavorinPeer";
-constexpr UINT_PTR kSubclassId = 1;
+// The peers of this thread's windows. Not window properties, nor comctl32's subclass data,
+// which is one: under Wine reading a property is a call to the server, and a peer is looked
+// up for every message of a system control and every WM_CTLCOLOR* and WM_COMMAND of a child.
+std::unordered_map<HWND, Win32Peer*>& Peers() {
+  thread_local std::unordered_map<HWND, Win32Peer*> peers;
+  return peers;
+}
 
 }  // namespace
 
 Win32Peer::~Win32Peer() {
   if (!window_) return;
-  if (subclassed_) RemoveWindowSubclass(window_.Get(), &SubclassProc, kSubclassId);
-  RemovePropA(window_.Get(), kPeerProperty);
+  Release();
   window_.Close();
 }
 
 Win32Peer* Win32Peer::FromWindow(HWND window) {
-  return window != nullptr ? static_cast<Win32Peer*>(GetPropA(window, kPeerProperty)) : nullptr;
+  const auto found = Peers().find(window);
+  return found != Peers().end() ? found->second : nullptr;
+}
+
+void Win32Peer::Release() {
+  if (previous_proc_ != nullptr) {
+    SetWindowLongPtrA(window_.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_proc_));
+    previous_proc_ = nullptr;
+  }
+  Peers().erase(window_.Get());
 }
 
 HWND Win32Peer::ParentWindow(const WinControl& control) {
@@ -44,11 +58,12 @@ void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DW
                                 place.Height(), parent, nullptr, GetModuleHandleA(nullptr), own_class ? this : nullptr);
   if (window == nullptr) ThrowLastError("CreateWindowExA");
   if (window_.Get() != window) window_.Set(window);
-  SetPropA(window_.Get(), kPeerProperty, this);
+  Peers()[window] = this;
   if (!own_class) {
-    // The peer rides with the subclass: no property lookup, a call to the server, per message.
-    subclassed_ =
-        SetWindowSubclass(window_.Get(), &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    SetLastError(ERROR_SUCCESS);
+    previous_proc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Peer::ControlProc)));
+    if (previous_proc_ == nullptr) ThrowLastError("SetWindowLongPtrA");
   }
   ApplyFont();
 }
@@ -79,9 +94,10 @@ void Win32Peer::Changed(ControlChange what) {
 }
 
 void Win32Peer::Invalidate(const Rect& rect) {
-  // A window that does not show is painted whole when it comes up: marking parts of it costs
-  // a call to the server each, hundreds while the editor fills its grid before it shows.
-  if (!window_ || !IsWindowVisible(window_.Get())) return;
+  // A window that does not show is painted whole when it comes up. Marking parts of it, or
+  // asking the system whether it shows, costs a call to the server each under Wine: hundreds
+  // while the editor fills its grid before it shows. The controls know it themselves.
+  if (!window_ || !control_.Showing()) return;
   const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
   InvalidateRect(window_.Get(), &area, FALSE);
 }
@@ -143,7 +159,7 @@ LRESULT Win32Peer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT Win32Peer::Default(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (subclassed_) return DefSubclassProc(window_.Get(), message, wparam, lparam);
+  if (previous_proc_ != nullptr) return CallWindowProcA(previous_proc_, window_.Get(), message, wparam, lparam);
   return DefWindowProcA(window_.Get(), message, wparam, lparam);
 }
 
@@ -158,9 +174,7 @@ LRESULT Win32Peer::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) noexcept
     const LRESULT result = Handle(message, wparam, lparam);
     if (message == WM_NCDESTROY) {
       // The window is gone: the peer holds it no more.
-      RemovePropA(window_.Get(), kPeerProperty);
-      if (subclassed_) RemoveWindowSubclass(window_.Get(), &SubclassProc, kSubclassId);
-      subclassed_ = false;
+      Release();
       window_.Take();
     }
     return result;
@@ -175,17 +189,16 @@ LRESULT CALLBACK Win32Peer::WindowProc(HWND window, UINT message, WPARAM wparam,
     auto* peer = static_cast<Win32Peer*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
     peer->window_.Set(window);
+    Peers()[window] = peer;
   }
   auto* peer = reinterpret_cast<Win32Peer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (peer == nullptr || peer->window_.Get() != window) return DefWindowProcA(window, message, wparam, lparam);
   return peer->Dispatch(message, wparam, lparam);
 }
 
-LRESULT CALLBACK Win32Peer::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                         DWORD_PTR data) {
-  auto* peer = reinterpret_cast<Win32Peer*>(data);
-  if (peer == nullptr) return DefSubclassProc(window, message, wparam, lparam);
-  return peer->Dispatch(message, wparam, lparam);
+LRESULT CALLBACK Win32Peer::ControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // The procedure is put back before the peer leaves the map, so every window here has one.
+  return FromWindow(window)->Dispatch(message, wparam, lparam);
 }
 
 void Win32Peer::RegisterLibraryClass(const char* class_name) {

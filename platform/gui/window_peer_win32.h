@@ -63,11 +63,13 @@ class Win32Peer : public WindowPeer {
   ScopedWindow window_;
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                       DWORD_PTR data);
+  // The window procedure that a system control's window is given; Default calls its own.
+  static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Dispatch(UINT message, WPARAM wparam, LPARAM lparam) noexcept;
+  // The window is no longer the peer's: its own procedure back, out of the peers' map.
+  void Release();
 
-  bool subclassed_ = false;
+  WNDPROC previous_proc_ = nullptr;
   ScopedFont font_;
   ScopedBrush brush_;
 };
