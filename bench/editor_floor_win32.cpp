@@ -1,5 +1,5 @@
 // The floor of bench/editor-start: the editor's windows made in plain Win32, with the editor's
-// manifest and its two account calls (the normal accounts into the combo box, the user's
+// manifest and icon and its two account calls (the normal accounts into the combo box, the user's
 // local groups), so that what the editor takes beyond it is our own code's. Caption "Editor
 // floor"; closed by WM_CLOSE like any window.
 #include <windows.h>
@@ -9,12 +9,14 @@
 
 #include <string>
 
+#include "editor/resources/icon_id.h"
 #include "platform/system/scoped_handle_win32.h"
 
 namespace {
 
 using tavorin::ScopedFont;
 using tavorin::ScopedGdiBitmap;
+using tavorin::ScopedIcon;
 using tavorin::ScopedNetApiBuffer;
 
 constexpr char kWindowClass[] = "EditorFloor";
@@ -53,6 +55,16 @@ ScopedGdiBitmap Picture(COLORREF colour) {
     for (int i = 0; i < 32 * 32; ++i) pixels[i] = colour;
   }
   return bitmap;
+}
+
+// The program's icon at the system's size for `width` and `height`.
+ScopedIcon Icon(int width, int height) {
+  return ScopedIcon(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(TAVORIN_ICON_PROGRAM),
+                                                  IMAGE_ICON, GetSystemMetrics(width), GetSystemMetrics(height), 0)));
+}
+
+void SetIcon(HWND window, WPARAM which, const ScopedIcon& icon) {
+  SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.Get()));
 }
 
 HWND Child(const char* window_class, const char* text, DWORD style, DWORD ex_style, HWND parent, int left, int top,
@@ -127,6 +139,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                               0, 0, frame.right - frame.left, frame.bottom - frame.top, application, nullptr, instance,
                               nullptr);
   if (application == nullptr || form == nullptr) return 1;
+  // As the editor: the form's big and small icons, and the big one again for the taskbar.
+  const ScopedIcon form_icon = Icon(SM_CXICON, SM_CYICON);
+  const ScopedIcon form_small_icon = Icon(SM_CXSMICON, SM_CYSMICON);
+  SetIcon(form, ICON_BIG, form_icon);
+  SetIcon(form, ICON_SMALL, form_small_icon);
 
   const ScopedFont window_font = Tahoma(-11);
   const ScopedFont combo_font = Tahoma(-16);
@@ -178,6 +195,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ListAccounts(combo);
   ReadGroups();
 
+  const ScopedIcon application_icon = Icon(SM_CXICON, SM_CYICON);
+  SetIcon(application, ICON_BIG, application_icon);
   ShowWindow(application, SW_SHOWNORMAL);
   RECT placed;
   GetWindowRect(form, &placed);
