@@ -58,8 +58,9 @@ void Win32Peer::CreateControlWindow(const char* class_name, const char* text, DW
                                 place.Height(), parent, nullptr, GetModuleHandleA(nullptr), own_class ? this : nullptr);
   if (window == nullptr) ThrowLastError("CreateWindowExA");
   if (window_.Get() != window) window_.Set(window);
-  Peers()[window] = this;
   if (!own_class) {
+    // A window of the library's own class is in the map from WM_NCCREATE on.
+    Peers()[window] = this;
     SetLastError(ERROR_SUCCESS);
     previous_proc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Peer::ControlProc)));
