@@ -57,10 +57,11 @@ ScopedGdiBitmap Picture(COLORREF colour) {
   return bitmap;
 }
 
-// The program's icon at the system's size for `width` and `height`.
-ScopedIcon Icon(int width, int height) {
+// The program's icon at the size of the system metrics `width_metric` and `height_metric`.
+ScopedIcon Icon(int width_metric, int height_metric) {
   return ScopedIcon(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(TAVORIN_ICON_PROGRAM),
-                                                  IMAGE_ICON, GetSystemMetrics(width), GetSystemMetrics(height), 0)));
+                                                  IMAGE_ICON, GetSystemMetrics(width_metric),
+                                                  GetSystemMetrics(height_metric), 0)));
 }
 
 void SetIcon(HWND window, WPARAM which, const ScopedIcon& icon) {
