@@ -47,7 +47,7 @@ struct EditorEnvironment {
   std::string program_path;
 };
 
-/// Grid rows: row 0 the header, rows 1 to 7 Monday to Sunday.
+/// The rows of the schedule and of StringGrid1: row 0 the header, rows 1 to 7 Monday to Sunday.
 inline constexpr int kScheduleRows = store::kDaysPerWeek + 1;
 /// One flag per half hour and row, [column][row]; 0 allowed, anything else forbidden.
 using WeeklySchedule = std::array<std::array<int32_t, kScheduleRows>, store::kSlotsPerDay>;

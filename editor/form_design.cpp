@@ -26,13 +26,6 @@ Font Tahoma(int height, bool bold = false, bool underline = false) {
 constexpr bool kBold = true;
 constexpr bool kUnderline = true;
 
-// StringGrid1 holds a column for each half hour that the store keeps of a day, and under its
-// one fixed header row a row for each day of the store's week.
-constexpr int32_t kGridCols = 48;
-constexpr int32_t kGridRows = 8;
-static_assert(kGridCols == store::kSlotsPerDay);
-static_assert(kGridRows == 1 + store::kDaysPerWeek);
-
 Rect At(int left, int top, int width = 0, int height = 0) { return {left, top, left + width, top + height}; }
 
 BitmapSource Stored(const StoredBytes& bitmap) {
@@ -49,24 +42,41 @@ using GridDesign = Loader::GridDesign;
 
 void TForm1::LoadDesign() {
   Loader(*this).Load(
-      {"Brelmik - Tavorin", 928, 584, clWhite, Tahoma(-11), poScreenCenter, true, TAVORIN_ICON_PROGRAM,
-       &TForm1::FormShow},
+      {.caption = "Brelmik - Tavorin",
+       .client_width = 928,
+       .client_height = 584,
+       .color = clWhite,
+       .font = Tahoma(-11),
+       .position = poScreenCenter,
+       .screen_snap = true,
+       .icon_resource = TAVORIN_ICON_PROGRAM,
+       .on_show = &TForm1::FormShow},
       {
           // component, parent, align, place, font (none: the parent's), tab order, settings
-          {ImageList1, ImageListDesign{32, 32, {Stored(kTabAboutBmp), Stored(kTabScheduleBmp)}}},
+          {ImageList1, ImageListDesign{.width = 32, .height = 32, .images = {Stored(kTabAboutBmp), Stored(kTabScheduleBmp)}}},
           {PageControl1, *this, alClient, {}, std::nullopt, 0,
-           PageControlDesign{{5, 5, 5, 5}, tsFlatButtons, true, &ImageList1, &TabSheet1}},
-          {TabSheet1, PageControl1, alClient, {}, std::nullopt, kNoTabStop, TabSheetDesign{"Time restrictions", 1}},
-          {TabSheet3, PageControl1, alClient, {}, std::nullopt, kNoTabStop, TabSheetDesign{"About", 0}},
+           PageControlDesign{.margins = {5, 5, 5, 5},
+                             .style = tsFlatButtons,
+                             .hot_track = true,
+                             .images = &ImageList1,
+                             .active_page = &TabSheet1}},
+          {TabSheet1, PageControl1, alClient, {}, std::nullopt, kNoTabStop, TabSheetDesign{.caption = "Time restrictions", .image_index = 1}},
+          {TabSheet3, PageControl1, alClient, {}, std::nullopt, kNoTabStop, TabSheetDesign{.caption = "About", .image_index = 0}},
 
-          {Image1, TabSheet1, alClient, {}, std::nullopt, kNoTabStop, ImageDesign{true, true, true}},
+          {Image1, TabSheet1, alClient, {}, std::nullopt, kNoTabStop, ImageDesign{.auto_size = true, .center = true, .transparent = true}},
           {Label1, TabSheet1, alNone, At(14, 74), Tahoma(-16, kBold), kNoTabStop, LabelDesign{"User"}},
           {ComboBox1, TabSheet1, alNone, At(86, 71, 350, 27), Tahoma(-16), 0,
-           ComboBoxDesign{csDropDownList, 19, &TForm1::ComboBox1Change}},
+           ComboBoxDesign{.style = csDropDownList, .item_height = 19, .on_change = &TForm1::ComboBox1Change}},
           {BitBtnSave, TabSheet1, alNone, At(535, 66, 163, 42), std::nullopt, 1,
-           ButtonDesign{"Save user settings", Stored(kGlyphSaveBmp), true, &TForm1::BitBtnSaveClick}},
+           ButtonDesign{.caption = "Save user settings",
+                        .glyph = Stored(kGlyphSaveBmp),
+                        .is_default = true,
+                        .on_click = &TForm1::BitBtnSaveClick}},
           {BitBtnRemove, TabSheet1, alNone, At(743, 66, 163, 42), std::nullopt, 2,
-           ButtonDesign{"Remove user settings", Stored(kGlyphRemoveBmp), false, &TForm1::BitBtnRemoveClick}},
+           ButtonDesign{.caption = "Remove user settings",
+                        .glyph = Stored(kGlyphRemoveBmp),
+                        .is_default = false,
+                        .on_click = &TForm1::BitBtnRemoveClick}},
           {Label2, TabSheet1, alNone, At(14, 175), Tahoma(-13, kBold), kNoTabStop, LabelDesign{"Hour"}},
           {Label3, TabSheet1, alNone, At(14, 194), Tahoma(-13), kNoTabStop, LabelDesign{"Monday"}},
           {Label4, TabSheet1, alNone, At(14, 213), Tahoma(-13), kNoTabStop, LabelDesign{"Tuesday"}},
@@ -75,29 +85,44 @@ void TForm1::LoadDesign() {
           {Label7, TabSheet1, alNone, At(14, 270), Tahoma(-13), kNoTabStop, LabelDesign{"Friday"}},
           {Label8, TabSheet1, alNone, At(14, 289), Tahoma(-13), kNoTabStop, LabelDesign{"Saturday"}},
           {Label9, TabSheet1, alNone, At(14, 308), Tahoma(-13), kNoTabStop, LabelDesign{"Sunday"}},
+          // A column for each half hour that the store keeps of a day; under the one fixed header
+          // row a row for each day of the store's week.
           {StringGrid1, TabSheet1, alNone, At(86, 175, 820, 156), std::nullopt, 3,
-           GridDesign{kGridCols, kGridRows, 0, 16, 18, &TForm1::StringGrid1DrawCell, &TForm1::StringGrid1Exit, &TForm1::StringGrid1SelectCells}},
-          {Shape2, TabSheet1, alNone, At(86, 352, 16, 16), std::nullopt, kNoTabStop, ShapeDesign{clRed, clRed}},
+           GridDesign{.col_count = store::kSlotsPerDay,
+                      .row_count = kScheduleRows,
+                      .fixed_cols = 0,
+                      .default_col_width = 16,
+                      .default_row_height = 18,
+                      .on_draw_cell = &TForm1::StringGrid1DrawCell,
+                      .on_exit = &TForm1::StringGrid1Exit,
+                      .on_select_cells = &TForm1::StringGrid1SelectCells}},
+          {Shape2, TabSheet1, alNone, At(86, 352, 16, 16), std::nullopt, kNoTabStop, ShapeDesign{.brush = clRed, .pen = clRed}},
           {Label14, TabSheet1, alNone, At(128, 355), std::nullopt, kNoTabStop,
            LabelDesign{"User can't log at this time"}},
-          {Shape1, TabSheet1, alNone, At(478, 354, 16, 16), std::nullopt, kNoTabStop, ShapeDesign{clWhite, clBlack}},
+          {Shape1, TabSheet1, alNone, At(478, 354, 16, 16), std::nullopt, kNoTabStop, ShapeDesign{.brush = clWhite, .pen = clBlack}},
           {Label13, TabSheet1, alNone, At(520, 355), std::nullopt, kNoTabStop,
            LabelDesign{"User is allowed to login at this time"}},
           {Memo1, TabSheet1, alNone, At(86, 417, 820, 56), Tahoma(-12), 4,
-           MemoDesign{bsNone,
-                      true,
-                      {"", "Each column represents 30 minutes of a day.",
+           MemoDesign{.border = bsNone,
+                      .read_only = true,
+                      .lines = {"", "Each column represents 30 minutes of a day.",
                        "If you click ones on cell, cell color will be changed to oposite color. You can select "
                        "multiple cells while holding left mouse button."}}},
 
-          {Image3, TabSheet3, alClient, {}, std::nullopt, kNoTabStop, ImageDesign{false, false, false}},
+          {Image3, TabSheet3, alClient, {}, std::nullopt, kNoTabStop, ImageDesign{.auto_size = false, .center = false, .transparent = false}},
           {LabelAppCopyright, TabSheet3, alNone, At(24, 495), Tahoma(-16, kBold), kNoTabStop,
            LabelDesign{TAVORIN_MAKER_NOTICE}},
           {Image4, TabSheet3, alNone, At(24, 63, 115, 75), std::nullopt, kNoTabStop,
-           ImageDesign{true, false, false, kLogoJpeg.data, kLogoJpeg.size}},
+           ImageDesign{.auto_size = true,
+                       .center = false,
+                       .transparent = false,
+                       .jpeg = kLogoJpeg.data,
+                       .jpeg_size = kLogoJpeg.size}},
           {LabelAppWebPage, TabSheet3, alNone, At(168, 154), Tahoma(-13, false, kUnderline), kNoTabStop,
-           LabelDesign{"Click to open " TAVORIN_MAKER_NAME " webpage", &TForm1::LabelAppWebPageClick,
-                       &TForm1::LabelAppWebPageMouseEnter, &TForm1::LabelAppWebPageMouseLeave}},
+           LabelDesign{.caption = "Click to open " TAVORIN_MAKER_NAME " webpage",
+                       .on_click = &TForm1::LabelAppWebPageClick,
+                       .on_mouse_enter = &TForm1::LabelAppWebPageMouseEnter,
+                       .on_mouse_leave = &TForm1::LabelAppWebPageMouseLeave}},
           {LabelAppVersion, TabSheet3, alNone, At(168, 102), Tahoma(-16), kNoTabStop,
            LabelDesign{.caption = "Version: 1", .transparent = std::nullopt}},
           {LabelAppName, TabSheet3, alNone, At(168, 63), Tahoma(-27), kNoTabStop,
