@@ -64,10 +64,6 @@ class TForm1 : public Form {
   ~TForm1() override;
 
   // Event handlers, bound in the designed form.
-  // Schedule grid (schedule_grid.cpp).
-  /// Paints one cell: the header in the button face with the hour over even columns, a data
-  /// cell red when its flag is nonzero, white when it is 0. Changes no flag.
-  void StringGrid1DrawCell(Component& Sender, int32_t ACol, int32_t ARow, const Rect& Rect, TGridDrawState State);
   // Main window (Unit1.cpp).
   /// The version, the accounts with the first chosen, the buttons by the administrator check,
   /// the first account's schedule, and background.jpg of the working folder on both pages.
@@ -78,8 +74,15 @@ class TForm1 : public Form {
   void BitBtnSaveClick(Component& Sender);
   /// Removes the chosen account's schedule; the grid keeps showing it.
   void BitBtnRemoveClick(Component& Sender);
+  // Schedule grid (schedule_grid.cpp).
+  /// Paints one cell: the header in the button face with the hour over even columns, a data
+  /// cell red when its flag is nonzero, white when it is 0. Changes no flag.
+  void StringGrid1DrawCell(Component& Sender, int32_t ACol, int32_t ARow, const Rect& Rect, TGridDrawState State);
   /// Parks the selection on the top-left header cell.
   void StringGrid1Exit(Component& Sender);
+  /// Flips the flag of each cell that the user's action brought into the selection: 1 becomes
+  /// 0, every other value 1.
+  void StringGrid1SelectCells(Component& Sender, const std::vector<GridCoord>& cells);
   // About page (about_page.cpp).
   /// Opens the maker's web page through the shell.
   void LabelAppWebPageClick(Component& Sender);
@@ -87,9 +90,6 @@ class TForm1 : public Form {
   void LabelAppWebPageMouseEnter(Component& Sender);
   /// ...and back to the window-text colour after it.
   void LabelAppWebPageMouseLeave(Component& Sender);
-  /// Flips the flag of each cell that the user's action brought into the selection: 1 becomes
-  /// 0, every other value 1.
-  void StringGrid1SelectCells(Component& Sender, const std::vector<GridCoord>& cells);
 
   // Schedule grid (schedule_grid.cpp).
   /// Every flag of Schedule 0, header row included; the grid is not touched.
