@@ -8,7 +8,6 @@ namespace tavorin::store {
 
 inline constexpr const char* kBaseKey = "\\SOFTWARE\\Brelmik\\Tavorin\\";
 inline constexpr const char* kRestrictionsKey = "\\SOFTWARE\\Brelmik\\Tavorin\\Time_restrictions\\";
-inline constexpr const char* kRestrictionsName = "Time_restrictions";
 inline constexpr const char* kDebugValue = "Debug";
 inline constexpr const char* kPathValue = "Path";
 

@@ -25,8 +25,6 @@ class Component {
 
   /// The name the form gives it, e.g. "ComboBox1".
   const std::string& Name() const { return name_; }
-  /// Renames it.
-  void SetName(std::string name) { name_ = std::move(name); }
   /// The component that destroys this one; nullptr for none.
   Component* Owner() const { return owner_; }
 
@@ -38,8 +36,6 @@ class Component {
     Adopt(std::move(component), std::move(name));
     return created;
   }
-  /// The components this one owns, in the order of their creation.
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   /// The owned component named `name`; nullptr when there is none.
   Component* FindComponent(const std::string& name) const;
 
