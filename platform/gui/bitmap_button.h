@@ -17,12 +17,10 @@ class BitmapButton : public WinControl {
   void SetCaption(std::string caption);
   /// The picture left of the caption; an empty bitmap for none.
   const Bitmap& Glyph() const { return glyph_; }
-  /// The glyph is 32 x 32 pixels in the editor.
   void SetGlyph(Bitmap glyph);
   /// The form's default button: Enter clicks it while it shows and no other button has the
   /// focus.
   bool Default() const { return default_; }
-  /// Makes it the default button or not.
   void SetDefault(bool on);
 
   /// Runs when the button is clicked.

@@ -55,7 +55,6 @@ class Control : public Component {
 
   /// Whether the control itself is shown.
   bool Visible() const { return visible_; }
-  /// Shows or hides the control.
   void SetVisible(bool visible);
   /// Visible, and so is every parent up to the form.
   bool Showing() const;
@@ -79,7 +78,6 @@ class Control : public Component {
   void SetAlign(TAlign align);
   /// While on, an aligned control keeps its margins from the parent's edges.
   bool AlignWithMargins() const { return align_with_margins_; }
-  /// Switches the margins of an aligned control on or off.
   void SetAlignWithMargins(bool on);
   /// The margins kept while AlignWithMargins is on.
   const tavorin::Margins& GetMargins() const { return margins_; }

@@ -36,11 +36,9 @@ class Form : public WinControl {
   int ClientHeight() const { return Height(); }
   /// Where the window is placed when it first shows.
   TPosition Position() const { return position_; }
-  /// Where the window is placed when it first shows.
   void SetPosition(TPosition position) { position_ = position; }
   /// While on, a dragged window snaps to the work area's edges within kSnapBuffer pixels.
   bool ScreenSnap() const { return screen_snap_; }
-  /// Switches the snapping on or off.
   void SetScreenSnap(bool on) { screen_snap_ = on; }
   /// The program's icon resource that the window shows; 0 for the system's default.
   int IconResource() const { return icon_resource_; }

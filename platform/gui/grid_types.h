@@ -1,6 +1,6 @@
 #pragma once
-// The string grid's shape, cell coordinates, selection rectangle and draw states, as the
-// editor's handlers use them.
+// The string grid's shape, cell coordinates, selection rectangle and draw states: the types
+// that its model, its control and the handlers of its events share.
 
 #include <cstdint>
 

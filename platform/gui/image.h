@@ -17,11 +17,10 @@ class Image : public Control {
   const tavorin::Picture& Picture() const { return picture_; }
   /// While on, a loaded picture gives the control its size (unless the control is aligned).
   bool AutoSize() const { return auto_size_; }
-  /// Switches auto-size on or off.
+  /// Switches auto-size on (fitting a loaded picture now) or off.
   void SetAutoSize(bool on);
   /// While on, the picture is centred in the control; off, it starts at the top left.
   bool Center() const { return center_; }
-  /// Switches the centring on or off.
   void SetCenter(bool on);
   /// A setting for pictures with transparent parts; the decoded pictures here have none.
   bool Transparent() const { return transparent_; }

@@ -24,7 +24,6 @@ class Label : public Control {
   /// colour until it is given a colour of its own. On by default while the system draws in a
   /// visual style, off otherwise.
   bool Transparent() const { return transparent_; }
-  /// Switches transparency on or off.
   void SetTransparent(bool on);
 
   /// Runs on a click of the label.

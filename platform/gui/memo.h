@@ -21,7 +21,6 @@ class Memo : public WinControl {
   void SetBorderStyle(TBorderStyle style);
   /// While on, the user cannot change the text.
   bool ReadOnly() const { return read_only_; }
-  /// Switches read-only on or off.
   void SetReadOnly(bool on);
   /// Always on: long lines wrap at the right edge, with no horizontal scrolling.
   bool WordWrap() const { return true; }

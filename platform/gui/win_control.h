@@ -38,7 +38,6 @@ class WinControl : public Control {
   void SetTabOrder(int tab_order) { tab_order_ = tab_order; }
   /// Whether Tab stops at this control.
   bool TabStop() const { return tab_stop_; }
-  /// Makes Tab stop at the control, or pass it.
   void SetTabStop(bool tab_stop) { tab_stop_ = tab_stop; }
 
   /// True while the control's window holds the keyboard focus.

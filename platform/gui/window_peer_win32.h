@@ -1,8 +1,9 @@
 #pragma once
 // The Win32 side of a windowed control: its window, the messages that become the control's
 // input, and the changes of the control that the window follows. System controls (combo box,
-// button, edit, tab control) are subclassed; the library's own windows (forms, pages) use one
-// window class. No exception leaves a window procedure: each goes to HandleCurrentException.
+// button, edit, tab control) are subclassed; the library's own controls have window classes of
+// their own on one window procedure: forms and pages share one, the string grid has another.
+// No exception leaves a window procedure: each goes to HandleCurrentException.
 // Windows builds only.
 
 #include <windows.h>
@@ -92,8 +93,8 @@ class PaintScope {
   HDC dc_;
 };
 
-/// The library's own window class: a form or a page, which paints its background and its
-/// windowless children and routes the mouse to them.
+/// The window class of forms and pages, which paint their background and their windowless
+/// children and route the mouse to them.
 class ContainerPeer : public Win32Peer {
  public:
   /// The window class's name.
