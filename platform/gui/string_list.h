@@ -1,6 +1,6 @@
 #pragma once
-// An ordered list of 8-bit strings, as a combo box holds its entries; the owner hears of each
-// change.
+// An ordered list of 8-bit strings, as a combo box holds its entries and a memo its lines; the
+// owner hears of each change.
 
 #include <functional>
 #include <string>
