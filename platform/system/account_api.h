@@ -1,7 +1,8 @@
 #pragma once
-// The system's account functions: the local accounts and their groups, the logon hours of an
-// account, and the name of the user who runs the program. Names that the system returns come
-// converted to the system code page; names handed to it are wide.
+// The system's account functions: the logon hours of an account, which the service sets, and
+// the local accounts, their groups and the name of the user who runs the program, which the
+// editor reads. Names that the system returns come converted to the system code page; names
+// handed to it are wide.
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
-// The file operations of the debug log that the C runtime does not cover portably.
+// The file operations that the C runtime does not cover portably: file attributes, which the
+// editor reads of its background picture and the debug log reads and sets on its file, and the
+// log's replacement and shared reading.
 
 #include <cstdint>
 #include <optional>
