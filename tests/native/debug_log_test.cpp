@@ -1,10 +1,12 @@
-// The debug log's buffer and its flush: the lines' stamps, the appends and the attributes.
+// The debug log's buffer and its flush: the lines' stamps, the appends, the attributes and the
+// bound on lines that wait for a later flush.
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/schedule_store.h"
 #include "service/log_file.h"
 #include "service/log_trim.h"
 #include "tests/service_support/fake_environment.h"
@@ -114,13 +116,66 @@ TEST_F(DebugLogTest, FailedOpenKeepsTheLinesForTheNextFlush) {
   EXPECT_TRUE(module.LogLines.empty());
 }
 
-TEST_F(DebugLogTest, BufferKeepsTheNewestTenThousandLinesWhileFlushesFail) {
-  module.AppPath = dir.AsAppPath() + "missing" + (dir.AsAppPath().back());
-  for (int i = 1; i <= 10005; ++i) module.LogLine("line " + std::to_string(i));
-  module.FlushLog();
-  ASSERT_EQ(module.LogLines.size(), 10000u);
-  EXPECT_EQ(StripStamp(module.LogLines.front()), "line 6");
-  EXPECT_EQ(StripStamp(module.LogLines.back()), "line 10005");
+TEST_F(DebugLogTest, AnOpenLogTakesEveryLineAndOnlyLinesThatWaitAreBounded) {
+  enum class Ending { kFlushNotOpened, kTickEndedBeforeItsFlush };
+  struct Row {
+    const char* what;
+    int waiting_rounds;  // rounds whose lines no flush writes, each ended as `ending` says
+    int lines_per_round;
+    Ending ending;
+    int last_lines;  // logged before the flush that opens the log
+  };
+  const int bound = static_cast<int>(TTavorin::kMaxWaitingLogLines);
+  const Row rows[] = {
+      {"more lines than the bound before one flush", 0, 0, Ending::kFlushNotOpened, bound + 500},
+      {"fewer waiting lines than the bound", 3, 100, Ending::kFlushNotOpened, 10},
+      {"one flush not opened with more lines than the bound", 1, bound + 5, Ending::kFlushNotOpened, 10},
+      {"a log not opened for many ticks", 25, 1000, Ending::kFlushNotOpened, 1000},
+      {"ticks that end before their flush", 25, 1000, Ending::kTickEndedBeforeItsFlush, 1000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ModuleOnFakes run;
+    const std::string missing = run.dir.AsAppPath() + "missing" + run.dir.AsAppPath().back();
+    // Each round's lines bear its own second, so a line that moved to another stamp shows.
+    std::vector<std::string> logged;
+    auto log_round = [&](int round, int lines) {
+      run.fakes.clock.now.second = round % 60;
+      for (int i = 0; i < lines; ++i) {
+        const std::string message = "round " + std::to_string(round) + " line " + std::to_string(i);
+        run.module.LogLine(message);
+        logged.push_back("[ 12/14/2026 9:05:" + std::string(round % 60 < 10 ? "0" : "") + std::to_string(round % 60) +
+                         " AM ] " + message);
+      }
+    };
+    // A reload at count 0 that fails on its first read: the tick ends having logged nothing.
+    run.fakes.registry.SetString(store::kBaseKey, store::kDebugValue, "3");
+    run.module.DebugLevel = 3;
+    for (int round = 0; round < row.waiting_rounds; ++round) {
+      log_round(round, row.lines_per_round);
+      if (row.ending == Ending::kFlushNotOpened) {
+        run.module.AppPath = missing;
+        run.module.FlushLog();
+      } else {
+        EXPECT_THROW(run.module.Timer1Timer(), RegistryError);
+      }
+      const size_t kept = std::min(logged.size(), TTavorin::kMaxWaitingLogLines);
+      ASSERT_EQ(run.module.LogLines.size(), kept) << "round " << round;
+      ASSERT_TRUE(std::equal(run.module.LogLines.begin(), run.module.LogLines.end(), logged.end() - kept))
+          << "round " << round << ": the newest lines, in order";
+    }
+    const size_t waiting = run.module.LogLines.size();
+    const std::vector<std::string> kept_lines(logged.end() - waiting, logged.end());
+    log_round(row.waiting_rounds, row.last_lines);
+    run.module.AppPath = run.dir.AsAppPath();
+    run.module.FlushLog();
+    std::vector<std::string> expected = kept_lines;
+    expected.insert(expected.end(), logged.end() - row.last_lines, logged.end());
+    std::string text;
+    for (const std::string& line : expected) text += line + "\r\n";
+    EXPECT_TRUE(ReadFileBytes(run.LogPath()) == text) << "the waiting lines first, then the new ones";
+    EXPECT_TRUE(run.module.LogLines.empty());
+  }
 }
 
 TEST_F(DebugLogTest, EmptyAppPathFlushesAndTrimsInTheWorkingFolder) {

@@ -149,6 +149,33 @@ TEST_F(LifecycleTest, StopCutsTheLogBack) {
   EXPECT_NE(after.find("Service stopped"), std::string::npos);
 }
 
+TEST_F(LifecycleTest, TheStartsLinesOfMoreAccountsThanTheBufferBoundAllReachTheLog) {
+  // Each account logs 8 lines at the start, before the first tick's flush.
+  WriteStore(fakes.registry, dir, 3);
+  const int accounts = static_cast<int>(TTavorin::kMaxWaitingLogLines) / 8 + 50;
+  std::vector<std::string> start_messages;
+  for (int n = 0; n < accounts; ++n) {
+    const std::string name = "u" + std::string(n < 10 ? "000" : n < 100 ? "00" : n < 1000 ? "0" : "") + std::to_string(n);
+    start_messages.push_back("Reading times for user: " + name);
+    for (int day = 1; day <= 7; ++day) {
+      fakes.registry.SetString(store::AccountKey(name), store::DayValueName(day), std::string(48, '0'));
+      start_messages.push_back("Time " + std::to_string(day) + " : " + std::string(48, '0'));
+    }
+  }
+  start_messages.push_back("Service started");
+  std::vector<std::string> after_first_tick;  // the stop's cut-back would take the oldest lines
+  port.on_idle = [&] {
+    module.Timer1.Tick();
+    EXPECT_TRUE(module.LogLines.empty()) << "the tick's flush wrote them";
+    after_first_tick = LoggedMessages();
+    port.requests.push_back(kControlStop);
+  };
+  RunService({});
+  ASSERT_GT(after_first_tick.size(), start_messages.size());
+  EXPECT_TRUE(std::equal(start_messages.begin(), start_messages.end(), after_first_tick.begin()))
+      << "the log begins with: " << after_first_tick.front();
+}
+
 TEST_F(LifecycleTest, WrongTypeOfDebugFailsTheStartBeforeTheTimer) {
   fakes.registry.SetString(kBase, store::kDebugValue, "3");
   RunService({kControlStop});
