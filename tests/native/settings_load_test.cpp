@@ -55,8 +55,6 @@ class RefusingOpenRegistry : public RegistryFactory {
 
 class SettingsLoadTest : public ServiceTest {
  protected:
-  /// The message part of every buffered line "[ date-time ] message".
-
   /// Lists as an earlier load left them, which every load must empty first.
   void StaleLists() {
     module.RestrictedUsers = {"Stale"};
