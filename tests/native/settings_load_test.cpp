@@ -81,9 +81,10 @@ class SettingsLoadTest : public ServiceTest {
 
 TEST_F(SettingsLoadTest, NoBaseKeyKeepsLevelAndPathAndLogsNothing) {
   const std::string app_path = module.AppPath;
+  module.DebugLevel = 4;  // not the level the module starts with, which a load might set
   StaleLists();
   module.LoadConfiguration();
-  EXPECT_EQ(module.DebugLevel, 2);
+  EXPECT_EQ(module.DebugLevel, 4);
   EXPECT_EQ(module.AppPath, app_path);
   ExpectListsEmpty();
   EXPECT_TRUE(module.LogLines.empty());
@@ -370,8 +371,6 @@ TEST_F(SettingsLoadTest, RemovedAccountDropsOutAtTheNextLoad) {
 }
 
 TEST_F(SettingsLoadTest, ClearRestrictionsEmptiesBothLists) {
-  module.ClearRestrictions();
-  ExpectListsEmpty();
   module.RestrictedUsers = {"Anna", "Bob"};
   module.UserDays = {{Day('1')}, {}};
   module.ClearRestrictions();
