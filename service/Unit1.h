@@ -3,6 +3,7 @@
 // them, split over files by concern (debug_log.cpp, settings_load.cpp, ...). Portable: the
 // system is reached only through the interfaces of ServiceEnvironment.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -57,9 +58,14 @@ class TTavorin : public ServiceModule {
   static void TAVORIN_WINAPI ControlHandler(unsigned long control) noexcept;
 
   // Debug log (debug_log.cpp).
+  /// Lines that a flush could not write (a missing folder, a locked file), or that a tick left
+  /// when it ended before its flush, wait for a later flush: at most this many, the newest. A
+  /// log that opens takes every line, however many came since the last flush.
+  static constexpr size_t kMaxWaitingLogLines = 10000;
   /// Stamps the message with the local date and time and buffers it; no disk access.
   void LogLine(const std::string& message);
-  /// Appends the buffer to the log file unless the level is 0.
+  /// Appends the buffer to the log file unless the level is 0; when the file does not open,
+  /// keeps the lines, at most kMaxWaitingLogLines of them.
   void FlushLog();
   /// Appends `lines` to AppPath + name, then empties them; keeps them when the open fails.
   void AppendLinesToFile(std::deque<std::string>& lines, const std::string& name);
@@ -108,6 +114,8 @@ class TTavorin : public ServiceModule {
   std::vector<std::string> LoggedOnUsers;
 
  private:
+  /// Drops the oldest lines of the buffer beyond kMaxWaitingLogLines; for lines that wait.
+  void KeepNewestWaitingLines();
   /// Makes the file exactly hidden unless it is hidden already or its attributes cannot be read.
   void HideFile(const std::string& path);
 

@@ -13,10 +13,6 @@
 namespace tavorin {
 namespace {
 
-// While flushes fail (a missing folder, a locked file) or ticks keep failing before their
-// flush, the buffer would grow without end; the newest lines are the ones worth keeping.
-constexpr size_t kMaxBufferedLines = 10000;
-
 // The bytes that the runtime's text mode puts on disk for the line and its line end:
 // every LF becomes CR LF.
 void WriteTextLine(std::FILE* file, const std::string& line) {
@@ -55,11 +51,19 @@ bool WriteTrimmedCopy(FileSystem& files, const std::string& path, const std::str
 
 void TTavorin::LogLine(const std::string& message) {
   LogLines.push_back("[ " + FormatDateTime(env_.clock.Now(), env_.locale.Format()) + " ] " + message);
-  if (LogLines.size() > kMaxBufferedLines) LogLines.pop_front();
 }
 
 void TTavorin::FlushLog() {
-  if (DebugLevel != 0) AppendLinesToFile(LogLines, kLogFileName);
+  if (DebugLevel == 0) return;
+  AppendLinesToFile(LogLines, kLogFileName);
+  // Lines are left only when the file did not open.
+  KeepNewestWaitingLines();
+}
+
+void TTavorin::KeepNewestWaitingLines() {
+  if (LogLines.size() > kMaxWaitingLogLines) {
+    LogLines.erase(LogLines.begin(), LogLines.end() - static_cast<std::ptrdiff_t>(kMaxWaitingLogLines));
+  }
 }
 
 void TTavorin::AppendLinesToFile(std::deque<std::string>& lines, const std::string& name) {

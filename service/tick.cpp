@@ -23,12 +23,18 @@ int Slot(const LocalTime& t) { return t.hour * 2 + t.minute / 30; }
 
 void TTavorin::Timer1Timer() {
   // A registry error ends the tick here, before the count moves, so the next tick repeats
-  // whatever was due.
-  CollectLoggedOnUsers();
-  if (TickCount % kPassEvery == 0) EnforceRestrictions();
-  if (TickCount % kReloadEvery == 0) {
-    LoadConfiguration();
-    TickCount = 0;
+  // whatever was due. Its lines then wait for a later flush, as after a flush that failed,
+  // under the same bound.
+  try {
+    CollectLoggedOnUsers();
+    if (TickCount % kPassEvery == 0) EnforceRestrictions();
+    if (TickCount % kReloadEvery == 0) {
+      LoadConfiguration();
+      TickCount = 0;
+    }
+  } catch (...) {
+    KeepNewestWaitingLines();
+    throw;
   }
   FlushLog();
   ++TickCount;

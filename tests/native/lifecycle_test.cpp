@@ -11,6 +11,7 @@
 
 #include "common/schedule_store.h"
 #include "service/log_file.h"
+#include "service/log_trim.h"
 #include "tests/service_support/fake_environment.h"
 #include "tests/service_support/fake_service_host.h"
 
@@ -140,13 +141,47 @@ TEST_F(LifecycleTest, StopCutsTheLogBack) {
   WriteStore(fakes.registry, dir, 3);
   module.LoadConfiguration();
   const std::string path = module.AppPath + kLogFileName;
+  const std::string old_line = "[ old ] " + std::string(90, 'x') + "\r\n";
   std::string big;
-  while (big.size() < 1048576 + 4096) big += "[ old ] " + std::string(90, 'x') + "\r\n";
+  while (big.size() < kLogSizeLimit + 4096) big += old_line;
   WriteFileBytes(path, big);
   RunService({kControlStop});
+  // The cut comes after the stop's own lines: the newest whole lines that fit the limit.
   const std::string after = ReadFileBytes(path);
-  EXPECT_LE(after.size(), 1048576u + 200u);
-  EXPECT_NE(after.find("Service stopped"), std::string::npos);
+  const std::string stop_lines = "[ 12/14/2026 9:05:07 AM ] Service started\r\n[ 12/14/2026 9:05:07 AM ] Service stopped\r\n";
+  ASSERT_TRUE(after.ends_with(stop_lines)) << after.substr(after.size() - std::min<size_t>(after.size(), 200));
+  const size_t old_kept = after.size() - stop_lines.size();
+  EXPECT_EQ(old_kept % old_line.size(), 0u) << "whole lines";
+  EXPECT_TRUE(big.ends_with(after.substr(0, old_kept)));
+  EXPECT_LE(after.size(), static_cast<size_t>(kLogSizeLimit));
+  EXPECT_GT(after.size() + old_line.size(), static_cast<size_t>(kLogSizeLimit)) << "the next older line would not fit";
+}
+
+TEST_F(LifecycleTest, TheStartsLinesOfMoreAccountsThanTheBufferBoundAllReachTheLog) {
+  // Each account logs 8 lines at the start, before the first tick's flush.
+  WriteStore(fakes.registry, dir, 3);
+  const int accounts = static_cast<int>(TTavorin::kMaxWaitingLogLines) / 8 + 50;
+  std::vector<std::string> start_messages;
+  for (int n = 0; n < accounts; ++n) {
+    const std::string name = "u" + std::string(n < 10 ? "000" : n < 100 ? "00" : n < 1000 ? "0" : "") + std::to_string(n);
+    start_messages.push_back("Reading times for user: " + name);
+    for (int day = 1; day <= 7; ++day) {
+      fakes.registry.SetString(store::AccountKey(name), store::DayValueName(day), std::string(48, '0'));
+      start_messages.push_back("Time " + std::to_string(day) + " : " + std::string(48, '0'));
+    }
+  }
+  start_messages.push_back("Service started");
+  std::vector<std::string> after_first_tick;  // the stop's cut-back would take the oldest lines
+  port.on_idle = [&] {
+    module.Timer1.Tick();
+    EXPECT_TRUE(module.LogLines.empty()) << "the tick's flush wrote them";
+    after_first_tick = LoggedMessages();
+    port.requests.push_back(kControlStop);
+  };
+  RunService({});
+  ASSERT_GT(after_first_tick.size(), start_messages.size());
+  EXPECT_TRUE(std::equal(start_messages.begin(), start_messages.end(), after_first_tick.begin()))
+      << "the log begins with: " << after_first_tick.front();
 }
 
 TEST_F(LifecycleTest, WrongTypeOfDebugFailsTheStartBeforeTheTimer) {

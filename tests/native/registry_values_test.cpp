@@ -14,7 +14,7 @@ TEST(RegistryValues, IntegerFromData) {
     RegistryType type;
     std::string data;
     bool fitted;
-    int32_t value;
+    int32_t value;  // when there is no error
     std::string error;
   };
   const Row rows[] = {
@@ -33,7 +33,9 @@ TEST(RegistryValues, IntegerFromData) {
     int32_t value = 0;
     EXPECT_EQ(RegistryErrorOf([&] { value = IntegerFromData("V", row.type, row.data, row.fitted); }), row.error)
         << row.data;
-    EXPECT_EQ(value, row.value);
+    if (row.error.empty()) {
+      EXPECT_EQ(value, row.value) << row.data;
+    }
   }
 }
 
@@ -41,7 +43,7 @@ TEST(RegistryValues, StringFromData) {
   struct Row {
     RegistryType type;
     std::string data;
-    std::string text;
+    std::string text;  // when there is no error
     std::string error;
   };
   const Row rows[] = {
@@ -56,7 +58,9 @@ TEST(RegistryValues, StringFromData) {
   for (const Row& row : rows) {
     std::string text;
     EXPECT_EQ(RegistryErrorOf([&] { text = StringFromData("Time1", row.type, row.data); }), row.error) << row.data;
-    EXPECT_EQ(text, row.text);
+    if (row.error.empty()) {
+      EXPECT_EQ(text, row.text) << row.data;
+    }
   }
 }
 

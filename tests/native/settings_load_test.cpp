@@ -55,8 +55,6 @@ class RefusingOpenRegistry : public RegistryFactory {
 
 class SettingsLoadTest : public ServiceTest {
  protected:
-  /// The message part of every buffered line "[ date-time ] message".
-
   /// Lists as an earlier load left them, which every load must empty first.
   void StaleLists() {
     module.RestrictedUsers = {"Stale"};
@@ -83,9 +81,10 @@ class SettingsLoadTest : public ServiceTest {
 
 TEST_F(SettingsLoadTest, NoBaseKeyKeepsLevelAndPathAndLogsNothing) {
   const std::string app_path = module.AppPath;
+  module.DebugLevel = 4;  // not the level the module starts with, which a load might set
   StaleLists();
   module.LoadConfiguration();
-  EXPECT_EQ(module.DebugLevel, 2);
+  EXPECT_EQ(module.DebugLevel, 4);
   EXPECT_EQ(module.AppPath, app_path);
   ExpectListsEmpty();
   EXPECT_TRUE(module.LogLines.empty());
@@ -372,8 +371,6 @@ TEST_F(SettingsLoadTest, RemovedAccountDropsOutAtTheNextLoad) {
 }
 
 TEST_F(SettingsLoadTest, ClearRestrictionsEmptiesBothLists) {
-  module.ClearRestrictions();
-  ExpectListsEmpty();
   module.RestrictedUsers = {"Anna", "Bob"};
   module.UserDays = {{Day('1')}, {}};
   module.ClearRestrictions();

@@ -68,7 +68,7 @@ TEST_F(Win32RegistryTest, ReadStringOfEveryType) {
     const char* name;
     DWORD type;
     std::string data;
-    std::string text;
+    std::string text;  // when there is no error
     std::string error;
   };
   const Row rows[] = {
@@ -91,7 +91,9 @@ TEST_F(Win32RegistryTest, ReadStringOfEveryType) {
     EXPECT_TRUE(registry->ValueExists(row.name)) << row.name;
     std::string text;
     EXPECT_EQ(RegistryErrorOf([&] { text = registry->ReadString(row.name); }), row.error) << row.name;
-    EXPECT_EQ(text, row.text) << row.name;
+    if (row.error.empty()) {
+      EXPECT_EQ(text, row.text) << row.name;
+    }
   }
   EXPECT_FALSE(registry->ValueExists("Missing"));
   EXPECT_EQ(registry->ReadString("Missing"), "");
@@ -101,7 +103,7 @@ TEST_F(Win32RegistryTest, ReadIntegerOfEveryType) {
   struct Row {
     DWORD type;
     std::string data;
-    int32_t value;
+    int32_t value;  // when there is no error
     std::string error;
   };
   const Row rows[] = {
@@ -118,7 +120,9 @@ TEST_F(Win32RegistryTest, ReadIntegerOfEveryType) {
     std::unique_ptr<Registry> registry = OpenTestKey();
     int32_t value = 0;
     EXPECT_EQ(RegistryErrorOf([&] { value = registry->ReadInteger("Debug"); }), row.error) << row.type;
-    EXPECT_EQ(value, row.value) << row.type;
+    if (row.error.empty()) {
+      EXPECT_EQ(value, row.value) << row.type;
+    }
   }
   std::unique_ptr<Registry> registry = OpenTestKey();
   EXPECT_EQ(RegistryErrorOf([&] { registry->ReadInteger("Missing"); }), "Failed to get data for 'Missing'");

@@ -34,6 +34,10 @@ TEST(ServiceSwitchesWin32, ASoftHyphenAfterTheNameMakesNoSwitch) {
   ScopedKernelHandle process(started.hProcess);
   ScopedKernelHandle thread(started.hThread);
   ASSERT_EQ(WaitForSingleObject(process.Get(), INFINITE), WAIT_OBJECT_0);
+  DWORD exit_code = STILL_ACTIVE;
+  ASSERT_TRUE(GetExitCodeProcess(process.Get(), &exit_code));
+  // A run that crashed would install nothing either.
+  EXPECT_EQ(exit_code, 0u) << "the run ended as one without a switch ends";
 
   // The test prefix is shared, and a service installed with automatic start would start at
   // each of its boots: remove one that the run installed.

@@ -31,7 +31,9 @@ class SettingsLoadWin32Test : public ::testing::Test {
   void Set(const std::string& subkey, const char* name, DWORD type, const std::string& data) {
     ScopedRegistryKey key = CreateKeyForTest(base_.Get(), subkey);
     ASSERT_TRUE(key);
-    if (name) ASSERT_EQ(SetRawValue(key.Get(), name, type, data), ERROR_SUCCESS);
+    if (name) {
+      ASSERT_EQ(SetRawValue(key.Get(), name, type, data), ERROR_SUCCESS);
+    }
   }
   static std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
 
