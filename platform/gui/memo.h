@@ -1,5 +1,5 @@
 #pragma once
-// A multi-line text field; here only shown, not edited.
+// A multi-line text field whose long lines wrap at its right edge; here only shown, not edited.
 
 #include <string>
 
@@ -23,8 +23,6 @@ class Memo : public WinControl {
   bool ReadOnly() const { return read_only_; }
   /// Switches read-only on or off.
   void SetReadOnly(bool on);
-  /// Always on: long lines wrap at the right edge, with no horizontal scrolling.
-  bool WordWrap() const { return true; }
   /// The lines of text.
   StringList& Lines() { return lines_; }
   /// The lines, read only.

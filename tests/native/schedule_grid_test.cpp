@@ -99,7 +99,7 @@ TEST_F(ScheduleGridTest, OperationsOnScheduleAndCells) {
     (form.*c.run)();
     for (int row = 0; row < 8; ++row) EXPECT_EQ(RowText(form.Schedule, row), c.rows[row]) << "row " << row;
     for (int row = 1; row < 8; ++row) EXPECT_EQ(Texts(row), c.texts[row - 1]) << "row " << row;
-    EXPECT_EQ(form.StringGrid1.Selection() == (TGridRect{0, 0, 0, 0}), c.parked);
+    EXPECT_EQ(form.StringGrid1.Selection(), (c.parked ? TGridRect{0, 0, 0, 0} : TGridRect{3, 2, 5, 4}));
   }
 }
 

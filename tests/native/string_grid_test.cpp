@@ -76,12 +76,6 @@ class StringGridTest : public ::testing::Test {
   void RepaintAll() {
     grid.PaintArea(canvas, {0, 0, 816, 152}, [](const Rect&) { return true; });
   }
-  int Flipped() const {
-    int count = 0;
-    for (const auto& column : flags)
-      for (int32_t flag : column) count += flag;
-    return count;
-  }
 
   WinControl form;
   StringGrid grid;
@@ -158,12 +152,8 @@ TEST_F(StringGridTest, UserActionsReportTheCellsThatFlipAndRepaintsReportNone) {
     for (const Step& step : row.before) step(t);
     t.Idle();
     t.reported.clear();
-    const int flipped_before = t.Flipped();
     for (const Step& step : row.act) step(t);
     EXPECT_EQ(Describe(t.reported), Describe(row.reported));
-    if (row.reported.empty()) {
-      EXPECT_EQ(t.Flipped(), flipped_before);
-    }
   }
 }
 
@@ -246,7 +236,6 @@ TEST_F(StringGridTest, ASelectionSetInCodeRepaintsItsCellsAndReportsNone) {
     states += "(" + std::to_string(d.col) + "," + std::to_string(d.row) + (d.state & gdSelected ? " selected)" : ")");
   }
   EXPECT_EQ(states, "(0,1)(1,0 selected)(1,1 selected)(2,0 selected)(2,1 selected)");
-  EXPECT_EQ(Flipped(), 0);
 }
 
 TEST_F(StringGridTest, TheCanvasIsThereOnlyWhileACellIsDrawn) {

@@ -165,10 +165,11 @@ TEST_F(UserScheduleTest, SaveThatCannotOpenTheKeyWritesNothing) {
     const char* what;
     std::string key;
     uint32_t denied;
+    bool account_key;  // the account's key is there, as the denial left it
   };
   const Case cases[] = {
-      {"the account's key cannot be created", store::kRestrictionsKey, kKeyCreateSubKey},
-      {"the account's key refuses all access", kAnna, kKeySetValue},
+      {"the account's key cannot be created", store::kRestrictionsKey, kKeyCreateSubKey, false},
+      {"the account's key refuses all access", kAnna, kKeySetValue, true},
   };
   FillSchedule(form.Schedule, std::vector<std::string>(8, kForbidden));
   for (const Case& c : cases) {
@@ -179,7 +180,10 @@ TEST_F(UserScheduleTest, SaveThatCannotOpenTheKeyWritesNothing) {
     fresh.registry.DenyAccess(c.key, c.denied);
     window.SaveUserSchedule("Anna");
     const MemoryRegistry::Key* account = fresh.registry.Find(kAnna);
-    EXPECT_TRUE(account == nullptr || account->values.empty());
+    ASSERT_EQ(account != nullptr, c.account_key);
+    if (account != nullptr) {
+      EXPECT_TRUE(account->values.empty());
+    }
     EXPECT_TRUE(fresh.registry.Find(store::kRestrictionsKey)->values.empty());
     EXPECT_TRUE(fresh.messages.shown.empty());
   }
