@@ -1,3 +1,5 @@
+// The control tree: owners and names (component.cpp), places, fonts, visibility and the mouse
+// (control.cpp), tab order and focus (win_control.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
