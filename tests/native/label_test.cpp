@@ -42,16 +42,24 @@ class LabelTest : public ::testing::Test {
  protected:
   void SetUp() override { previous_ = SetTextMeasurer(&measurer); }
   void TearDown() override { SetTextMeasurer(previous_); }
+
+  /// A label of `form` at (left, top), `width` x `height` until `caption` sizes it.
+  static Label& Place(Form& form, const char* name, int left, int top, const std::string& caption, int width = 0,
+                      int height = 0) {
+    auto& label = form.Create<Label>(name);
+    label.SetParent(&form);
+    label.SetBounds(left, top, width, height);
+    label.SetCaption(caption);
+    return label;
+  }
+
   FixedMeasurer measurer;
   TextMeasurer* previous_ = nullptr;
 };
 
 TEST_F(LabelTest, SizesItselfToItsCaptionATrailingLineFeedIncluded) {
   Form form;
-  auto& label = form.Create<Label>("LabelAppVersion");
-  label.SetParent(&form);
-  label.SetBounds(168, 102, 73, 19);
-  label.SetCaption("Version: 1.0.0.20\n");
+  Label& label = Place(form, "LabelAppVersion", 168, 102, "Version: 1.0.0.20\n", 73, 19);
   EXPECT_EQ(label.BoundsRect(), (Rect{168, 102, 168 + 17 * 7, 102 + 2 * 13}));
   Font big;
   big.Name = "Tahoma";
@@ -65,10 +73,7 @@ TEST_F(LabelTest, SizesItselfToItsCaptionATrailingLineFeedIncluded) {
 
 TEST_F(LabelTest, PaintsOnlyItsTextWhileTransparentAndRaisesItsMouseEvents) {
   Form form;
-  auto& label = form.Create<Label>("LabelAppWebPage");
-  label.SetParent(&form);
-  label.SetBounds(168, 154, 0, 0);
-  label.SetCaption("Click");
+  Label& label = Place(form, "LabelAppWebPage", 168, 154, "Click");
   std::vector<std::string> events;
   label.OnMouseEnter = [&](Component&) {
     events.push_back("enter");
@@ -99,10 +104,7 @@ TEST_F(LabelTest, IsTransparentOnlyWhileThemesAreActiveAndOpaqueInItsParentsColo
     const ScopedSystemLook look({.themes_active = themed});
     Form form;
     form.SetColor(clSilver);
-    auto& label = form.Create<Label>("LabelAppName");
-    label.SetParent(&form);
-    label.SetBounds(168, 63, 0, 0);
-    label.SetCaption("Tavorin");
+    Label& label = Place(form, "LabelAppName", 168, 63, "Tavorin");
     EXPECT_EQ(label.Transparent(), themed);
     RecordingCanvas canvas;
     label.Paint(canvas);

@@ -211,6 +211,7 @@ TEST_F(StringGridTest, DrawStatesFollowTheSelectionAndTheActiveControl) {
   grid.FocusLost();  // another program: still the form's active control
   Idle();
   ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].state, gdSelected);
   EXPECT_EQ(drawn[1].state, gdSelected | gdFocused);
 }
 
