@@ -1,5 +1,5 @@
 #pragma once
-// A multi-line text field; here only shown, not edited.
+// A multi-line text field whose long lines wrap at its right edge; here only shown, not edited.
 
 #include <string>
 
@@ -22,8 +22,6 @@ class Memo : public WinControl {
   /// While on, the user cannot change the text.
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool on);
-  /// Always on: long lines wrap at the right edge, with no horizontal scrolling.
-  bool WordWrap() const { return true; }
   /// The lines of text.
   StringList& Lines() { return lines_; }
   /// The lines, read only.

@@ -150,7 +150,12 @@ TEST(EditorLook, TheAboutPagesNameAndVersionAreOpaqueInThePagesColourOnlyWithout
       char fill[64];
       std::snprintf(fill, sizeof fill, "fill %d,%d,%d,%d %08X", place.Left, place.Top, place.Right, place.Bottom,
                     form.TabSheet3.Color());
-      EXPECT_EQ(canvas.calls.front() == fill, !themed) << canvas.calls.front();
+      // Opaque, it fills its place under its text; transparent, it paints the text alone.
+      ASSERT_EQ(canvas.calls.size(), themed ? 1u : 2u);
+      if (!themed) {
+        EXPECT_EQ(canvas.calls.front(), fill);
+      }
+      EXPECT_EQ(canvas.calls.back().rfind("text ", 0), 0u) << canvas.calls.back();
     }
   }
 }
@@ -189,7 +194,6 @@ TEST_F(EditorTest, TheControlsHoldTheirDesignedContent) {
 
   EXPECT_EQ(form.Memo1.BorderStyle(), bsNone);
   EXPECT_TRUE(form.Memo1.ReadOnly());
-  EXPECT_TRUE(form.Memo1.WordWrap());
   EXPECT_EQ(form.Memo1.Text(),
             "\r\nEach column represents 30 minutes of a day.\r\nIf you click ones on cell, cell color will be changed "
             "to oposite color. You can select multiple cells while holding left mouse button.");

@@ -4,16 +4,18 @@
 
 #include <stdexcept>
 
+#include "tests/native/grid_test_shape.h"
+
 namespace tavorin {
 namespace {
 
 TEST(GridCells, TextsAreKeptAndOutOfRangeCellsAreRefused) {
-  GridCells cells(48, 8);
-  cells.SetCell(47, 7, "X");
-  EXPECT_EQ(cells.Cell(47, 7), "X");
+  GridCells cells(kTestGridShape.ColCount, kTestGridShape.RowCount);
+  cells.SetCell(9, 6, "X");
+  EXPECT_EQ(cells.Cell(9, 6), "X");
   EXPECT_EQ(cells.Cell(0, 0), "");
-  EXPECT_THROW(cells.SetCell(48, 0, "X"), std::out_of_range);
-  EXPECT_THROW(cells.Cell(0, 8), std::out_of_range);
+  EXPECT_THROW(cells.SetCell(10, 0, "X"), std::out_of_range);
+  EXPECT_THROW(cells.Cell(0, 7), std::out_of_range);
   EXPECT_THROW(cells.Cell(-1, 0), std::out_of_range);
   EXPECT_THROW(cells.Cell(0, -1), std::out_of_range);
 }

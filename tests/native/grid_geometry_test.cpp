@@ -22,16 +22,17 @@ const GridGeometry::StateOf kPlain = [](int32_t, int32_t) { return TGridDrawStat
 const GridGeometry::DrawCellHandler kDrawNothing = [](int32_t, int32_t, const Rect&, TGridDrawState) {};
 
 TEST(GridGeometry, CellRectanglesAndHitTestsLeaveOutTheLines) {
-  const GridGeometry grid(kScheduleShape);
-  EXPECT_EQ(grid.GridWidth(), 816);
-  EXPECT_EQ(grid.GridHeight(), 152);
-  EXPECT_EQ(grid.CellRect(0, 0), (Rect{0, 0, 16, 18}));
-  EXPECT_EQ(grid.CellRect(1, 0), (Rect{17, 0, 33, 18}));
-  EXPECT_EQ(grid.CellRect(24, 0), (Rect{408, 0, 424, 18}));
-  EXPECT_EQ(grid.CellRect(46, 0), (Rect{782, 0, 798, 18}));
-  EXPECT_EQ(grid.CellRect(47, 0), (Rect{799, 0, 815, 18}));
-  EXPECT_EQ(grid.CellRect(0, 1), (Rect{0, 19, 16, 37}));
-  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
+  const GridGeometry grid(kTestGridShape);
+  EXPECT_EQ(grid.GridWidth(), 250);
+  EXPECT_EQ(grid.GridHeight(), 105);
+  EXPECT_EQ(grid.CellRect(0, 0), (Rect{0, 0, 24, 14}));
+  EXPECT_EQ(grid.CellRect(1, 0), (Rect{25, 0, 49, 14}));
+  EXPECT_EQ(grid.CellRect(2, 0), (Rect{50, 0, 74, 14}));
+  EXPECT_EQ(grid.CellRect(8, 0), (Rect{200, 0, 224, 14}));
+  EXPECT_EQ(grid.CellRect(9, 0), (Rect{225, 0, 249, 14}));
+  EXPECT_EQ(grid.CellRect(0, 1), (Rect{0, 15, 24, 29}));
+  EXPECT_EQ(grid.CellRect(5, 3), (Rect{125, 45, 149, 59}));
+  EXPECT_EQ(grid.CellRect(9, 6), (Rect{225, 90, 249, 104}));
 
   struct Hit {
     Point point;
@@ -39,9 +40,9 @@ TEST(GridGeometry, CellRectanglesAndHitTestsLeaveOutTheLines) {
     GridCoord cell;
   };
   const Hit hits[] = {
-      {{0, 0}, true, {0, 0}},     {{16, 5}, true, {0, 0}},    {{17, 5}, true, {1, 0}},    {{5, 18}, true, {0, 0}},
-      {{5, 19}, true, {0, 1}},    {{815, 151}, true, {47, 7}}, {{816, 10}, false, {}},     {{10, 152}, false, {}},
-      {{-1, 10}, false, {}},      {{10, -1}, false, {}},       {{408, 150}, true, {24, 7}},
+      {{0, 0}, true, {0, 0}},   {{24, 5}, true, {0, 0}},    {{25, 5}, true, {1, 0}},   {{5, 14}, true, {0, 0}},
+      {{5, 15}, true, {0, 1}},  {{249, 104}, true, {9, 6}}, {{250, 10}, false, {}},    {{10, 105}, false, {}},
+      {{-1, 10}, false, {}},    {{10, -1}, false, {}},      {{130, 100}, true, {5, 6}},
   };
   for (const Hit& h : hits) {
     SCOPED_TRACE(std::to_string(h.point.X) + "," + std::to_string(h.point.Y));
@@ -52,19 +53,19 @@ TEST(GridGeometry, CellRectanglesAndHitTestsLeaveOutTheLines) {
     }
   }
 
-  EXPECT_EQ(Describe(grid.CellsIn({16, 18, 18, 20})), "(0,0)(0,1)(1,0)(1,1)");
-  EXPECT_EQ(grid.CellsIn({0, 0, 816, 152}).size(), 384u);
+  EXPECT_EQ(Describe(grid.CellsIn({24, 14, 26, 16})), "(0,0)(0,1)(1,0)(1,1)");
+  EXPECT_EQ(grid.CellsIn({0, 0, 250, 105}).size(), 70u);
 }
 
 TEST(GridGeometry, PointsPastTheGridLieOnCellsBeyondIt) {
-  const GridGeometry grid(kScheduleShape);
+  const GridGeometry grid(kTestGridShape);
   struct Case {
     Point point;
     GridCoord cell;
   };
   const Case cases[] = {
-      {{2 * 17 + 1, 19 + 1}, {2, 1}}, {{900, 25}, {52, 1}}, {{-40, -40}, {-3, -3}},
-      {{-1, -1}, {-1, -1}},           {{-17, 0}, {-1, 0}},  {{-18, 0}, {-2, 0}},
+      {{2 * 25 + 1, 15 + 1}, {2, 1}}, {{300, 20}, {12, 1}}, {{-40, -40}, {-2, -3}},
+      {{-1, -1}, {-1, -1}},           {{-25, 0}, {-1, 0}},  {{-26, 0}, {-2, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.point.X) + "," + std::to_string(c.point.Y));
@@ -73,16 +74,16 @@ TEST(GridGeometry, PointsPastTheGridLieOnCellsBeyondIt) {
 }
 
 TEST(GridGeometry, APageIsTheRowsThatFitWhollyLessOne) {
-  GridGeometry grid(kScheduleShape);
-  EXPECT_EQ(grid.PageRows(), 6);
-  grid.SetClientSize(816, 4 * 19 + 18);  // rows 0 to 4 fit wholly
-  EXPECT_EQ(grid.PageRows(), 3);
-  grid.SetClientSize(816, 30);
+  GridGeometry grid(kTestGridShape);
+  EXPECT_EQ(grid.PageRows(), 5);
+  grid.SetClientSize(250, 3 * 15 + 14);  // rows 0 to 3 fit wholly
+  EXPECT_EQ(grid.PageRows(), 2);
+  grid.SetClientSize(250, 20);
   EXPECT_EQ(grid.PageRows(), 1);
 }
 
 TEST(GridGeometry, PaintingLeavesTheCellsToTheHandlerAndDrawsOnlyTheLines) {
-  const GridGeometry grid(kScheduleShape);
+  const GridGeometry grid(kTestGridShape);
   GridPixelCanvas canvas(grid.GridWidth(), grid.GridHeight());
   constexpr TColor kCellColour = 0x123456;
   grid.PaintArea(canvas, {0, 0, grid.GridWidth(), grid.GridHeight()}, kAllCells, kPlain,
@@ -92,9 +93,11 @@ TEST(GridGeometry, PaintingLeavesTheCellsToTheHandlerAndDrawsOnlyTheLines) {
                  });
   for (int y = 0; y < grid.GridHeight(); ++y) {
     for (int x = 0; x < grid.GridWidth(); ++x) {
-      const bool vertical_line = x % 17 == 16;
-      const bool horizontal_line = y % 19 == 18;
-      const TColor expected = !vertical_line && !horizontal_line ? kCellColour : y <= 18 ? clBlack : clSilver;
+      const bool vertical_line = x % 25 == 24;
+      const bool horizontal_line = y % 15 == 14;
+      // Black round the fixed cells: in the fixed row and the two fixed columns.
+      const bool fixed_line = y < 15 || x < 50;
+      const TColor expected = !vertical_line && !horizontal_line ? kCellColour : fixed_line ? clBlack : clSilver;
       if (canvas.Pixel(x, y) != expected) {
         ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << canvas.Pixel(x, y);
         return;
@@ -105,12 +108,12 @@ TEST(GridGeometry, PaintingLeavesTheCellsToTheHandlerAndDrawsOnlyTheLines) {
 }
 
 TEST(GridGeometry, ThePaintPassDrawsTheCellsTheWindowWantsInTheirStates) {
-  const GridGeometry grid(kScheduleShape);
+  const GridGeometry grid(kTestGridShape);
   GridPixelCanvas canvas(grid.GridWidth(), grid.GridHeight());
   const Rect wanted = grid.CellRect(3, 3);
   std::string drawn;
   grid.PaintArea(
-      canvas, {0, 0, 816, 152},
+      canvas, {0, 0, grid.GridWidth(), grid.GridHeight()},
       [&](const Rect& r) { return r.Left <= wanted.Left && wanted.Left < r.Right && r.Top <= wanted.Top && wanted.Top < r.Bottom; },
       [](int32_t col, int32_t row) { return TGridDrawState(col == 3 && row == 3 ? gdSelected : 0); },
       [&](int32_t col, int32_t row, const Rect& rect, TGridDrawState state) {
@@ -121,29 +124,29 @@ TEST(GridGeometry, ThePaintPassDrawsTheCellsTheWindowWantsInTheirStates) {
 }
 
 TEST(GridGeometry, LinesArePaintedOnlyWhereTheAreaAsks) {
-  const GridGeometry grid(kScheduleShape);
+  const GridGeometry grid(kTestGridShape);
   GridPixelCanvas canvas(grid.GridWidth(), grid.GridHeight());
   const auto lines = [&](const Rect& area) { grid.PaintArea(canvas, area, kNoCells, kPlain, kDrawNothing); };
   lines(grid.CellRect(5, 3));  // a cell's rectangle meets none of the lines
   lines(grid.CellRect(0, 0));
-  EXPECT_EQ(canvas.Pixel(16, 0), GridPixelCanvas::kUnpainted);
-  lines({0, 0, 17, 19});
-  EXPECT_EQ(canvas.Pixel(16, 0), clBlack);
-  EXPECT_EQ(canvas.Pixel(0, 18), clBlack);
-  EXPECT_EQ(canvas.Pixel(16, 20), GridPixelCanvas::kUnpainted);
-  EXPECT_EQ(canvas.Pixel(5 * 17 + 16, 3 * 19 + 5), GridPixelCanvas::kUnpainted);
+  EXPECT_EQ(canvas.Pixel(24, 0), GridPixelCanvas::kUnpainted);
+  lines({0, 0, 25, 15});
+  EXPECT_EQ(canvas.Pixel(24, 0), clBlack);
+  EXPECT_EQ(canvas.Pixel(0, 14), clBlack);
+  EXPECT_EQ(canvas.Pixel(74, 16), GridPixelCanvas::kUnpainted);  // the data part of column 2's line
+  EXPECT_EQ(canvas.Pixel(5 * 25 + 24, 3 * 15 + 5), GridPixelCanvas::kUnpainted);
 }
 
 TEST(GridGeometry, ALargerClientAreaShowsTheGridColourPastTheCells) {
-  GridGeometry grid(kScheduleShape);
-  grid.SetClientSize(900, 200);
-  GridPixelCanvas canvas(900, 200);
-  grid.PaintArea(canvas, {0, 0, 900, 200}, kNoCells, kPlain, kDrawNothing);
-  EXPECT_EQ(canvas.Pixel(850, 10), clWindow);
-  EXPECT_EQ(canvas.Pixel(10, 180), clWindow);
+  GridGeometry grid(kTestGridShape);
+  grid.SetClientSize(300, 150);
+  GridPixelCanvas canvas(300, 150);
+  grid.PaintArea(canvas, {0, 0, 300, 150}, kNoCells, kPlain, kDrawNothing);
+  EXPECT_EQ(canvas.Pixel(280, 10), clWindow);
+  EXPECT_EQ(canvas.Pixel(10, 130), clWindow);
   EXPECT_EQ(canvas.Pixel(5, 5), GridPixelCanvas::kUnpainted);
   GridCoord cell;
-  EXPECT_FALSE(grid.CellAt({850, 10}, cell));
+  EXPECT_FALSE(grid.CellAt({280, 10}, cell));
 }
 
 TEST(GridGeometry, TheLibraryDefaultShapeHasAFixedColumnWithBlackLinesDownIt) {

@@ -1,6 +1,8 @@
 #pragma once
-// The shape of the editor's schedule grid, for the tests of the grid: 48 columns of 16 pixels,
-// 8 rows of 18 under one fixed row, no fixed column.
+// The shape of the window library's own grid tests, unlike any form's: 10 columns of 24 pixels
+// and 7 rows of 14, of which the first 2 columns and the first row are fixed, so that the data
+// cells run from (2, 1) to (9, 6). With the line after each cell a column takes 25 pixels and
+// a row 15: the grid is 250 x 105.
 
 #include <ostream>
 
@@ -9,7 +11,12 @@
 
 namespace tavorin {
 
-inline constexpr GridShape kScheduleShape{48, 8, 0, 1, 16, 18};
+inline constexpr GridShape kTestGridShape{.ColCount = 10,
+                                          .RowCount = 7,
+                                          .FixedCols = 2,
+                                          .FixedRows = 1,
+                                          .DefaultColWidth = 24,
+                                          .DefaultRowHeight = 14};
 
 /// The six shape properties of a grid.
 inline GridShape ShapeOf(const StringGrid& grid) {

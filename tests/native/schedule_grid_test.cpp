@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/schedule_store.h"
+#include "platform/gui/grid_geometry.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/native/grid_pixel_canvas.h"
 #include "tests/native/grid_test_shape.h"
@@ -10,23 +12,24 @@
 namespace tavorin::test {
 namespace {
 
-const std::string kAllowed(48, '0');
-const std::string kForbidden(48, '1');
+constexpr int32_t kCols = store::kSlotsPerDay;
+const std::string kAllowed(kCols, '0');
+const std::string kForbidden(kCols, '1');
 const std::string kStripes = [] {
   std::string text;
-  for (int i = 0; i < 48; ++i) text += i % 3 == 0 ? '1' : '0';
+  for (int i = 0; i < kCols; ++i) text += i % 3 == 0 ? '1' : '0';
   return text;
 }();
 
-/// The window with its grid where the designed form puts it, and the combo box to take the focus.
+/// The window as designed, the focus on the combo box.
 class ScheduleGridTest : public EditorTest {
  protected:
-  ScheduleGridTest() {
-    form.StringGrid1.SetParent(&form);
-    form.StringGrid1.SetBounds(86, 175, 820, 156);
-    form.ComboBox1.SetParent(&form);
-    form.ComboBox1.SetTabStop(true);
-    form.ComboBox1.SetFocus();
+  ScheduleGridTest() { form.ComboBox1.SetFocus(); }
+
+  /// The grid's client area: its place less the edge.
+  Rect Client() const {
+    const StringGrid& grid = form.StringGrid1;
+    return {0, 0, grid.Width() - 2 * GridGeometry::kBorderWidth, grid.Height() - 2 * GridGeometry::kBorderWidth};
   }
 
   Point Centre(int32_t col, int32_t row) const {
@@ -38,12 +41,12 @@ class ScheduleGridTest : public EditorTest {
     form.StringGrid1.MouseUp(Centre(col, row));
   }
   void RepaintAll() {
-    form.StringGrid1.PaintArea(canvas, {0, 0, 816, 152}, [](const Rect&) { return true; });
+    form.StringGrid1.PaintArea(canvas, Client(), [](const Rect&) { return true; });
   }
   /// Row `row` of the grid's texts: 'X' for "X", '.' for "", '?' for anything else.
   std::string Texts(int32_t row) const {
     std::string line;
-    for (int32_t col = 0; col < 48; ++col) {
+    for (int32_t col = 0; col < kCols; ++col) {
       const std::string& text = form.StringGrid1.Cell(col, row);
       line += text == "X" ? 'X' : text.empty() ? '.' : '?';
     }
@@ -55,35 +58,40 @@ class ScheduleGridTest : public EditorTest {
     return line;
   }
 
-  GridPixelCanvas canvas{816, 152};
+  GridPixelCanvas canvas{Client().Right, Client().Bottom};
 };
 
 TEST_F(ScheduleGridTest, TheDesignedGridHasAColumnPerHalfHourAndARowPerDayUnderOneHeaderRow) {
   const StringGrid& grid = form.StringGrid1;
-  EXPECT_EQ(ShapeOf(grid), kScheduleShape);
-  // 48 columns and 8 rows of cells, each with its line, fill the grid inside its 2-pixel edge.
-  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
-  EXPECT_EQ(grid.Width() - 4, 816);
-  EXPECT_EQ(grid.Height() - 4, 152);
+  EXPECT_EQ(ShapeOf(grid), (GridShape{.ColCount = store::kSlotsPerDay,
+                                      .RowCount = 1 + store::kDaysPerWeek,
+                                      .FixedCols = 0,
+                                      .FixedRows = 1,
+                                      .DefaultColWidth = 16,
+                                      .DefaultRowHeight = 18}));
+  // The cells, each with the line after it, fill the grid's place inside its edge.
+  const Rect last = grid.CellRect(grid.ColCount() - 1, grid.RowCount() - 1);
+  EXPECT_EQ(last.Right + GridGeometry::kGridLineWidth, Client().Right);
+  EXPECT_EQ(last.Bottom + GridGeometry::kGridLineWidth, Client().Bottom);
 }
 
 TEST_F(ScheduleGridTest, OperationsOnScheduleAndCells) {
   struct Case {
     const char* operation;
     void (TForm1::*run)();
-    std::vector<std::string> rows;   // Schedule afterwards, rows 0 to 7
-    std::vector<std::string> texts;  // the cells' texts afterwards, rows 1 to 7
+    std::vector<std::string> rows;   // Schedule afterwards, every row
+    std::vector<std::string> texts;  // the cells' texts afterwards, the rows under the header
     bool parked;
   };
   const std::vector<std::string> before = {kStripes, kForbidden, kStripes, kAllowed, kForbidden,
                                            kStripes, kAllowed,   kForbidden};
-  const std::string unset(48, '?');  // the texts set before each operation
+  const std::string unset(kCols, '?');  // the texts set before each operation
   const Case cases[] = {
-      {"ResetScheduleData", &TForm1::ResetScheduleData, std::vector<std::string>(8, kAllowed),
-       std::vector<std::string>(7, unset), false},
+      {"ResetScheduleData", &TForm1::ResetScheduleData, std::vector<std::string>(kScheduleRows, kAllowed),
+       std::vector<std::string>(kScheduleRows - 1, unset), false},
       {"ClearScheduleGrid", &TForm1::ClearScheduleGrid,
        {kStripes, kAllowed, kAllowed, kAllowed, kAllowed, kAllowed, kAllowed, kAllowed},
-       std::vector<std::string>(7, std::string(48, '.')), true},
+       std::vector<std::string>(kScheduleRows - 1, std::string(kCols, '.')), true},
       {"ShowSchedule", &TForm1::ShowSchedule, before,
        {AsTexts(kForbidden), AsTexts(kStripes), AsTexts(kAllowed), AsTexts(kForbidden), AsTexts(kStripes),
         AsTexts(kAllowed), AsTexts(kForbidden)},
@@ -91,15 +99,15 @@ TEST_F(ScheduleGridTest, OperationsOnScheduleAndCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    for (int32_t col = 0; col < 48; ++col)
-      for (int32_t row = 1; row < 8; ++row) form.StringGrid1.SetCell(col, row, "old");
+    for (int32_t col = 0; col < kCols; ++col)
+      for (int32_t row = 1; row < kScheduleRows; ++row) form.StringGrid1.SetCell(col, row, "old");
     form.StringGrid1.SetSelection({3, 2, 5, 4});
     FillSchedule(form.Schedule, before);
 
     (form.*c.run)();
-    for (int row = 0; row < 8; ++row) EXPECT_EQ(RowText(form.Schedule, row), c.rows[row]) << "row " << row;
-    for (int row = 1; row < 8; ++row) EXPECT_EQ(Texts(row), c.texts[row - 1]) << "row " << row;
-    EXPECT_EQ(form.StringGrid1.Selection() == (TGridRect{0, 0, 0, 0}), c.parked);
+    for (int row = 0; row < kScheduleRows; ++row) EXPECT_EQ(RowText(form.Schedule, row), c.rows[row]) << "row " << row;
+    for (int row = 1; row < kScheduleRows; ++row) EXPECT_EQ(Texts(row), c.texts[row - 1]) << "row " << row;
+    EXPECT_EQ(form.StringGrid1.Selection(), (c.parked ? TGridRect{0, 0, 0, 0} : TGridRect{3, 2, 5, 4}));
   }
 }
 
@@ -112,10 +120,10 @@ TEST_F(ScheduleGridTest, PaintsTheHeaderAndTheDataCellsAndFlipsNothing) {
 
   RepaintAll();
   EXPECT_EQ(form.Schedule, shown);
-  for (int32_t col = 0; col < 48; ++col) {
+  for (int32_t col = 0; col < kCols; ++col) {
     // The header row's flags (all 1 here) never colour it.
     EXPECT_EQ(canvas.Pixel(Centre(col, 0).X, Centre(col, 0).Y), clBtnFace) << col;
-    for (int32_t row = 1; row < 8; ++row) {
+    for (int32_t row = 1; row < kScheduleRows; ++row) {
       EXPECT_EQ(canvas.Pixel(Centre(col, row).X, Centre(col, row).Y), shown[col][row] != 0 ? clRed : clWhite)
           << col << "," << row;
     }
@@ -145,7 +153,7 @@ TEST_F(ScheduleGridTest, TheCellsThatTheUserBringsIntoTheSelectionFlip) {
   EXPECT_EQ(form.Schedule, WeeklySchedule{});
 
   Click(3, 2, true);  // Shift from the parked cell: columns 0 to 3 of rows 1 and 2
-  std::string two = "1111" + std::string(44, '0');
+  const std::string two = "1111" + std::string(kCols - 4, '0');
   EXPECT_EQ(RowText(form.Schedule, 1), two);
   EXPECT_EQ(RowText(form.Schedule, 2), two);
   EXPECT_EQ(RowText(form.Schedule, 3), kAllowed);
@@ -171,7 +179,7 @@ TEST_F(ScheduleGridTest, TheFlipRule) {
     EXPECT_EQ(form.Schedule[7][3], c.after) << c.before;
   }
   const WeeklySchedule before = form.Schedule;
-  form.StringGrid1SelectCells(form.StringGrid1, {{48, 1}, {-1, 1}, {0, 8}, {0, -1}});  // outside: passed over
+  form.StringGrid1SelectCells(form.StringGrid1, {{kCols, 1}, {-1, 1}, {0, kScheduleRows}, {0, -1}});  // outside: passed over
   EXPECT_EQ(form.Schedule, before);
 }
 

@@ -15,23 +15,24 @@
 namespace tavorin {
 namespace {
 
-Point Centre(int32_t col, int32_t row) { return {col * 17 + 8, row * 19 + 9}; }
-
-/// A form with the grid of the editor's shape and one other control that can take the focus,
-/// the grid's handlers bound as the editor binds them: the reported cells flip, an exit parks
-/// the selection, and drawing paints red for a set flag and white for a clear one. The grid
-/// starts painted.
+/// A form with a grid of the tests' shape, its client area the grid's size, and one other
+/// control that can take the focus. The grid's handlers flip the flag of each reported cell,
+/// park the selection on an exit, and paint the fixed cells in the button face colour and the
+/// others red for a set flag and white for a clear one. The grid starts painted.
 class StringGridTest : public ::testing::Test {
  public:  // the table's steps act on the fixture
+  static constexpr Rect kClient{0, 0, 250, 105};
+
   StringGridTest() {
     grid.SetParent(&form);
-    grid.SetBounds(86, 175, 820, 156);
-    grid.SetColCount(kScheduleShape.ColCount);
-    grid.SetRowCount(kScheduleShape.RowCount);
-    grid.SetFixedCols(kScheduleShape.FixedCols);
-    grid.SetDefaultColWidth(kScheduleShape.DefaultColWidth);
-    grid.SetDefaultRowHeight(kScheduleShape.DefaultRowHeight);
-    grid.SetTabOrder(3);
+    grid.SetColCount(kTestGridShape.ColCount);
+    grid.SetRowCount(kTestGridShape.RowCount);
+    grid.SetFixedCols(kTestGridShape.FixedCols);
+    grid.SetFixedRows(kTestGridShape.FixedRows);
+    grid.SetDefaultColWidth(kTestGridShape.DefaultColWidth);
+    grid.SetDefaultRowHeight(kTestGridShape.DefaultRowHeight);
+    grid.SetBounds(10, 10, kClient.Right + 2 * GridGeometry::kBorderWidth, kClient.Bottom + 2 * GridGeometry::kBorderWidth);
+    grid.SetTabOrder(1);
     other.SetParent(&form);
     other.SetTabStop(true);
     grid.OnSelectCells = [this](Component&, const std::vector<GridCoord>& cells) {
@@ -48,7 +49,7 @@ class StringGridTest : public ::testing::Test {
       EXPECT_EQ(&sender, &grid);
       drawn.push_back({col, row, state.Items()});
       Canvas& c = grid.GetCanvas();
-      c.SetBrushColor(row == 0 ? clBtnFace : flags[col][row] != 0 ? clRed : clWhite);
+      c.SetBrushColor(state.Contains(gdFixed) ? clBtnFace : flags[col][row] != 0 ? clRed : clWhite);
       c.FillRect(rect);
     };
     other.SetFocus();
@@ -61,6 +62,11 @@ class StringGridTest : public ::testing::Test {
     uint8_t state;
   };
 
+  Point Centre(int32_t col, int32_t row) const {
+    const Rect rect = grid.CellRect(col, row);
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+  }
+  TColor PixelAt(int32_t col, int32_t row) const { return canvas.Pixel(Centre(col, row).X, Centre(col, row).Y); }
   void Click(int32_t col, int32_t row, bool shift = false) {
     grid.MouseDown(Centre(col, row), shift, false);
     grid.MouseUp(Centre(col, row));
@@ -74,20 +80,14 @@ class StringGridTest : public ::testing::Test {
   void Idle() { grid.PaintInvalidCells(canvas); }
   /// Repaints the whole grid, as after the window was covered or restored.
   void RepaintAll() {
-    grid.PaintArea(canvas, {0, 0, 816, 152}, [](const Rect&) { return true; });
-  }
-  int Flipped() const {
-    int count = 0;
-    for (const auto& column : flags)
-      for (int32_t flag : column) count += flag;
-    return count;
+    grid.PaintArea(canvas, kClient, [](const Rect&) { return true; });
   }
 
   WinControl form;
   StringGrid grid;
   WinControl other;
-  GridPixelCanvas canvas{816, 152};
-  std::array<std::array<int32_t, 8>, 48> flags{};
+  GridPixelCanvas canvas{kClient.Right, kClient.Bottom};
+  std::array<std::array<int32_t, kTestGridShape.RowCount>, kTestGridShape.ColCount> flags{};
   std::vector<GridCoord> reported;
   std::vector<Drawn> drawn;
   int exits = 0;
@@ -105,10 +105,10 @@ TEST_F(StringGridTest, UserActionsReportTheCellsThatFlipAndRepaintsReportNone) {
   const auto click = [](int32_t col, int32_t row) { return [=](StringGridTest& t) { t.Click(col, row); }; };
   const auto shift_click = [](int32_t col, int32_t row) { return [=](StringGridTest& t) { t.Click(col, row, true); }; };
   const auto press = [](int32_t col, int32_t row) {
-    return [=](StringGridTest& t) { t.grid.MouseDown(Centre(col, row), false, false); };
+    return [=](StringGridTest& t) { t.grid.MouseDown(t.Centre(col, row), false, false); };
   };
-  const auto drag = [](int32_t col, int32_t row) { return [=](StringGridTest& t) { t.grid.MouseDrag(Centre(col, row)); }; };
-  const auto release = [](int32_t col, int32_t row) { return [=](StringGridTest& t) { t.grid.MouseUp(Centre(col, row)); }; };
+  const auto drag = [](int32_t col, int32_t row) { return [=](StringGridTest& t) { t.grid.MouseDrag(t.Centre(col, row)); }; };
+  const auto release = [](int32_t col, int32_t row) { return [=](StringGridTest& t) { t.grid.MouseUp(t.Centre(col, row)); }; };
   const auto key = [](GridKey k, bool shift) { return [=](StringGridTest& t) { t.grid.KeyDown(k, shift); }; };
   const auto wheel = [](int delta) { return [=](StringGridTest& t) { t.grid.MouseWheel(delta); }; };
   const Step idle = [](StringGridTest& t) { t.Idle(); };
@@ -133,12 +133,13 @@ TEST_F(StringGridTest, UserActionsReportTheCellsThatFlipAndRepaintsReportNone) {
       {"drag from (2,1) to (5,3)", {}, {press(2, 1), drag(5, 1), drag(5, 3), release(5, 3)},
        {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
       {"dragging back to (2,1)", {press(2, 1), drag(5, 3), idle}, {drag(2, 1), idle, release(2, 1)}, {}},
-      {"shift click with the selection parked", {}, {shift_click(3, 2)}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}}},
-      {"shift click from a data cell", {click(1, 1)}, {shift_click(2, 2)}, {{1, 2}, {2, 1}, {2, 2}}},
+      {"shift click with the selection parked", {}, {shift_click(3, 2)}, {{2, 1}, {3, 1}, {2, 2}, {3, 2}}},
+      {"shift click from a data cell", {click(3, 1)}, {shift_click(4, 2)}, {{3, 2}, {4, 1}, {4, 2}}},
       {"press on a header cell", {click(3, 3)}, {click(3, 0)}, {}},
+      {"press on a fixed column's cell", {click(3, 3)}, {click(1, 3)}, {}},
       {"arrow", {click(3, 3)}, {key(GridKey::kRight, false)}, {{4, 3}}},
       {"shift arrow back inside", {click(3, 3), key(GridKey::kRight, true)}, {key(GridKey::kLeft, true)}, {{3, 3}}},
-      {"page down", {click(3, 3)}, {key(GridKey::kPageDown, false)}, {{3, 7}}},
+      {"page down", {click(3, 3)}, {key(GridKey::kPageDown, false)}, {{3, 6}}},
       {"wheel", {click(3, 3)}, {wheel(-120)}, {{3, 4}}},
       {"wheel while another control has the focus", {click(3, 3), focus_other}, {wheel(-120)}, {}},
       {"tab to another control", {press(2, 1), drag(4, 2)}, {focus_other, idle}, {}},
@@ -158,21 +159,9 @@ TEST_F(StringGridTest, UserActionsReportTheCellsThatFlipAndRepaintsReportNone) {
     for (const Step& step : row.before) step(t);
     t.Idle();
     t.reported.clear();
-    const int flipped_before = t.Flipped();
     for (const Step& step : row.act) step(t);
     EXPECT_EQ(Describe(t.reported), Describe(row.reported));
-    if (row.reported.empty()) {
-      EXPECT_EQ(t.Flipped(), flipped_before);
-    }
   }
-}
-
-TEST_F(StringGridTest, TwoSingleClicksFlipACellTwiceAndADoubleClickOnce) {
-  Click(5, 3);
-  Click(5, 3);
-  EXPECT_EQ(flags[5][3], 0);
-  DoubleClick(7, 2);
-  EXPECT_EQ(flags[7][2], 1);
 }
 
 TEST_F(StringGridTest, ExitRunsForAnotherControlOfTheFormNotForAnotherProgram) {
@@ -201,8 +190,8 @@ TEST_F(StringGridTest, TheRepaintAfterAnExitShowsTheCellsUnselectedAndKeepsTheir
     EXPECT_EQ(drawn[i].row, 1);
     EXPECT_EQ(drawn[i].state, 0);
   }
-  EXPECT_EQ(canvas.Pixel(2 * 17 + 3, 19 + 3), clRed);
-  EXPECT_EQ(canvas.Pixel(3 * 17 + 3, 19 + 3), clRed);
+  EXPECT_EQ(PixelAt(2, 1), clRed);
+  EXPECT_EQ(PixelAt(3, 1), clRed);
   EXPECT_EQ(flags[2][1] + flags[3][1], 2);
 }
 
@@ -222,6 +211,7 @@ TEST_F(StringGridTest, DrawStatesFollowTheSelectionAndTheActiveControl) {
   grid.FocusLost();  // another program: still the form's active control
   Idle();
   ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].state, gdSelected);
   EXPECT_EQ(drawn[1].state, gdSelected | gdFocused);
 }
 
@@ -233,49 +223,44 @@ TEST_F(StringGridTest, SettingATextRepaintsItsCellAndFlipsNothing) {
   EXPECT_EQ(drawn[0].col, 9);
   EXPECT_EQ(drawn[0].row, 5);
   EXPECT_TRUE(reported.empty());
-  EXPECT_THROW(grid.SetCell(0, 8, ""), std::out_of_range);
+  EXPECT_THROW(grid.SetCell(0, 7, ""), std::out_of_range);
 }
 
 TEST_F(StringGridTest, ASelectionSetInCodeRepaintsItsCellsAndReportsNone) {
-  grid.SetSelection({1, 0, 2, 1});
+  grid.SetSelection({3, 1, 4, 2});
   EXPECT_EQ(Describe(reported), "none");
-  EXPECT_EQ(grid.Current(), (GridCoord{2, 1}));
+  EXPECT_EQ(grid.Current(), (GridCoord{4, 2}));
   Idle();
   std::string states;
   for (const Drawn& d : drawn) {
     states += "(" + std::to_string(d.col) + "," + std::to_string(d.row) + (d.state & gdSelected ? " selected)" : ")");
   }
-  EXPECT_EQ(states, "(0,1)(1,0 selected)(1,1 selected)(2,0 selected)(2,1 selected)");
-  EXPECT_EQ(Flipped(), 0);
+  EXPECT_EQ(states, "(2,1)(3,1 selected)(3,2 selected)(4,1 selected)(4,2 selected)");
 }
 
 TEST_F(StringGridTest, TheCanvasIsThereOnlyWhileACellIsDrawn) {
   EXPECT_THROW(grid.GetCanvas(), std::logic_error);
   RepaintAll();
-  EXPECT_EQ(drawn.size(), 384u);
+  EXPECT_EQ(drawn.size(), 70u);
   EXPECT_THROW(grid.GetCanvas(), std::logic_error);
 }
 
-TEST_F(StringGridTest, TheWholeGridShowsTheHandlersColoursBetweenBlackHeaderAndSilverDataLines) {
-  flags[10][4] = 1;
-  RepaintAll();
-  EXPECT_EQ(canvas.Pixel(10 * 17 + 8, 4 * 19 + 9), clRed);
-  EXPECT_EQ(canvas.Pixel(11 * 17 + 8, 4 * 19 + 9), clWhite);
-  EXPECT_EQ(canvas.Pixel(5, 5), clBtnFace);
-  EXPECT_EQ(canvas.Pixel(16, 5), clBlack);
-  EXPECT_EQ(canvas.Pixel(100, 18), clBlack);
-  EXPECT_EQ(canvas.Pixel(16, 30), clSilver);
-  EXPECT_EQ(canvas.Pixel(100, 37), clSilver);
-  EXPECT_EQ(canvas.Pixel(815, 151), clSilver);
-  EXPECT_EQ(grid.CellRect(47, 7), (Rect{799, 133, 815, 151}));
-}
-
-TEST_F(StringGridTest, APaintAreaPassesOverTheCellsTheWindowDoesNotWant) {
-  const Rect wanted = grid.CellRect(3, 3);
-  grid.PaintArea(canvas, {0, 0, 816, 152}, [&](const Rect& r) { return r.Left <= wanted.Left && wanted.Left < r.Right && r.Top <= wanted.Top && wanted.Top < r.Bottom; });
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].col, 3);
-  EXPECT_EQ(drawn[0].row, 3);
+// Which cells the paint pass hands on, with which rectangles and states, is the geometry's
+// (grid_geometry_test.cpp); here the grid's handler paints them and the passed-over cell stays.
+TEST_F(StringGridTest, APaintAreaShowsTheHandlersColoursBetweenTheLinesAndPassesOverTheCellsNotWanted) {
+  GridPixelCanvas screen{kClient.Right, kClient.Bottom};  // not the fixture's, which the first paint filled
+  const auto at = [&](int32_t col, int32_t row) { return screen.Pixel(Centre(col, row).X, Centre(col, row).Y); };
+  flags[4][3] = 1;
+  const Rect passed_over = grid.CellRect(5, 3);
+  grid.PaintArea(screen, kClient, [&](const Rect& r) { return r.Left != passed_over.Left || r.Top != passed_over.Top; });
+  EXPECT_EQ(drawn.size(), 69u);
+  EXPECT_EQ(at(4, 3), clRed);
+  EXPECT_EQ(at(6, 3), clWhite);
+  EXPECT_EQ(at(1, 3), clBtnFace);  // a fixed column
+  EXPECT_EQ(at(4, 0), clBtnFace);  // the fixed row
+  EXPECT_EQ(at(5, 3), GridPixelCanvas::kUnpainted);
+  EXPECT_EQ(screen.Pixel(grid.CellRect(1, 3).Right, Centre(1, 3).Y), clBlack);   // right of a fixed cell
+  EXPECT_EQ(screen.Pixel(grid.CellRect(4, 3).Right, Centre(4, 3).Y), clSilver);  // between data cells
 }
 
 TEST(StringGrid, ANewGridHasTheLibrarysDefaultShape) {
@@ -288,28 +273,28 @@ TEST(StringGrid, ANewGridHasTheLibrarysDefaultShape) {
 
 TEST_F(StringGridTest, ANewShapeKeepsTheTextsThatStayAndRepaintsEveryCell) {
   grid.SetCell(3, 2, "X");
-  grid.SetCell(40, 2, "X");
+  grid.SetCell(8, 2, "X");
   Idle();
   drawn.clear();
-  grid.SetColCount(10);
+  grid.SetColCount(6);
   EXPECT_EQ(grid.Cell(3, 2), "X");
-  EXPECT_THROW(grid.Cell(40, 2), std::out_of_range);
+  EXPECT_THROW(grid.Cell(8, 2), std::out_of_range);
   Idle();
-  EXPECT_EQ(drawn.size(), 80u);
-  grid.SetColCount(48);
-  EXPECT_EQ(grid.Cell(40, 2), "");
+  EXPECT_EQ(drawn.size(), 6u * 7u);
+  grid.SetColCount(10);
+  EXPECT_EQ(grid.Cell(8, 2), "");
 }
 
 TEST_F(StringGridTest, AShapeWithoutADataCellOrWithANegativeSizeIsRefused) {
   const std::function<void(StringGrid&)> refused[] = {
       [](StringGrid& g) { g.SetColCount(0); },         [](StringGrid& g) { g.SetRowCount(1); },
-      [](StringGrid& g) { g.SetFixedRows(8); },        [](StringGrid& g) { g.SetFixedCols(48); },
+      [](StringGrid& g) { g.SetFixedRows(7); },        [](StringGrid& g) { g.SetFixedCols(10); },
       [](StringGrid& g) { g.SetFixedCols(-1); },       [](StringGrid& g) { g.SetDefaultColWidth(-1); },
       [](StringGrid& g) { g.SetDefaultRowHeight(-1); },
   };
   for (const auto& change : refused) {
     EXPECT_THROW(change(grid), std::invalid_argument);
-    EXPECT_EQ(ShapeOf(grid), kScheduleShape);
+    EXPECT_EQ(ShapeOf(grid), kTestGridShape);
   }
 }
 

@@ -24,7 +24,7 @@ struct StoredValue {
   std::string data;  // raw
 };
 
-class UserScheduleTest : public EditorTest {
+class ScheduleStoreAccessTest : public EditorTest {
  protected:
   void Store(const std::string& key, const std::vector<StoredValue>& values) {
     fakes.registry.CreateKey(key);
@@ -46,7 +46,7 @@ class UserScheduleTest : public EditorTest {
 };
 
 // Schedule starts all forbidden, so that a row that the load leaves alone shows as it was.
-TEST_F(UserScheduleTest, LoadSetsTheRowsOfTheDaysThatItReads) {
+TEST_F(ScheduleStoreAccessTest, LoadSetsTheRowsOfTheDaysThatItReads) {
   struct Case {
     const char* what;
     std::vector<StoredValue> values;
@@ -109,7 +109,7 @@ TEST_F(UserScheduleTest, LoadSetsTheRowsOfTheDaysThatItReads) {
   }
 }
 
-TEST_F(UserScheduleTest, LoadWithoutAKeyResetsEveryFlag) {
+TEST_F(ScheduleStoreAccessTest, LoadWithoutAKeyResetsEveryFlag) {
   for (bool restrictions : {false, true}) {
     if (restrictions) Store(store::AccountKey("Bert"), {{"Time1", RegistryType::kString, Sz(kPattern)}});
     FillSchedule(form.Schedule, std::vector<std::string>(8, kForbidden));
@@ -118,14 +118,14 @@ TEST_F(UserScheduleTest, LoadWithoutAKeyResetsEveryFlag) {
   }
 }
 
-TEST_F(UserScheduleTest, LoadOpensForReadingOnly) {
+TEST_F(ScheduleStoreAccessTest, LoadOpensForReadingOnly) {
   Store(kAnna, {{"Time1", RegistryType::kString, Sz(kPattern)}});
   form.LoadUserSchedule("anna");
   EXPECT_EQ(RowText(form.Schedule, 1), kPattern);
   EXPECT_EQ(fakes.registry.opened_masks, (std::vector<uint32_t>{kKeyExistsAccess, kKeyRead}));
 }
 
-TEST_F(UserScheduleTest, SaveWritesTheSevenDaysAsStrings) {
+TEST_F(ScheduleStoreAccessTest, SaveWritesTheSevenDaysAsStrings) {
   // Rows 1 to 7 of the grid; row 0 is never written. Any nonzero flag is forbidden.
   FillSchedule(form.Schedule, {kForbidden, kPattern, kAllowed, kForbidden, kPattern, kAllowed, kPattern, kForbidden});
   form.Schedule[5][2] = 7;
@@ -142,7 +142,7 @@ TEST_F(UserScheduleTest, SaveWritesTheSevenDaysAsStrings) {
   EXPECT_EQ(form.Schedule[5][2], 7);  // the save changes nothing in Schedule
 }
 
-TEST_F(UserScheduleTest, SaveReplacesTheDaysAndLeavesEverythingElse) {
+TEST_F(ScheduleStoreAccessTest, SaveReplacesTheDaysAndLeavesEverythingElse) {
   Store(kAnna, {{"Time1", RegistryType::kExpandString, Sz(kForbidden)},
                 {"Time2", RegistryType::kDword, "\1\0\0\0"},
                 {"Time8", RegistryType::kString, Sz(kForbidden)},
@@ -160,15 +160,16 @@ TEST_F(UserScheduleTest, SaveReplacesTheDaysAndLeavesEverythingElse) {
   EXPECT_NE(fakes.registry.Find(kAnna + "\\Sub"), nullptr);
 }
 
-TEST_F(UserScheduleTest, SaveThatCannotOpenTheKeyWritesNothing) {
+TEST_F(ScheduleStoreAccessTest, SaveThatCannotOpenTheKeyWritesNothing) {
   struct Case {
     const char* what;
     std::string key;
     uint32_t denied;
+    bool account_key;  // the account's key is there, as the denial left it
   };
   const Case cases[] = {
-      {"the account's key cannot be created", store::kRestrictionsKey, kKeyCreateSubKey},
-      {"the account's key refuses all access", kAnna, kKeySetValue},
+      {"the account's key cannot be created", store::kRestrictionsKey, kKeyCreateSubKey, false},
+      {"the account's key refuses all access", kAnna, kKeySetValue, true},
   };
   FillSchedule(form.Schedule, std::vector<std::string>(8, kForbidden));
   for (const Case& c : cases) {
@@ -179,13 +180,16 @@ TEST_F(UserScheduleTest, SaveThatCannotOpenTheKeyWritesNothing) {
     fresh.registry.DenyAccess(c.key, c.denied);
     window.SaveUserSchedule("Anna");
     const MemoryRegistry::Key* account = fresh.registry.Find(kAnna);
-    EXPECT_TRUE(account == nullptr || account->values.empty());
+    ASSERT_EQ(account != nullptr, c.account_key);
+    if (account != nullptr) {
+      EXPECT_TRUE(account->values.empty());
+    }
     EXPECT_TRUE(fresh.registry.Find(store::kRestrictionsKey)->values.empty());
     EXPECT_TRUE(fresh.messages.shown.empty());
   }
 }
 
-TEST_F(UserScheduleTest, AFailingWriteEndsTheSaveWithTheError) {
+TEST_F(ScheduleStoreAccessTest, AFailingWriteEndsTheSaveWithTheError) {
   Store(kAnna, {});
   form.SaveUserSchedule("Anna");
   FillSchedule(form.Schedule, std::vector<std::string>(8, kForbidden));
@@ -194,7 +198,7 @@ TEST_F(UserScheduleTest, AFailingWriteEndsTheSaveWithTheError) {
   EXPECT_EQ(Values(kAnna), Week({kForbidden, kForbidden, kAllowed, kAllowed, kAllowed, kAllowed, kAllowed}));
 }
 
-TEST_F(UserScheduleTest, RemoveDeletesTheKeyWithItsValuesAndSubkeys) {
+TEST_F(ScheduleStoreAccessTest, RemoveDeletesTheKeyWithItsValuesAndSubkeys) {
   Store(kAnna, {{"Time1", RegistryType::kString, Sz(kForbidden)}, {"Time8", RegistryType::kDword, "\1\0\0\0"}});
   Store(kAnna + "\\Sub\\Deeper", {{"Value", RegistryType::kString, Sz("x")}});
   Store(kAnna + "\\Other", {});
@@ -210,7 +214,7 @@ TEST_F(UserScheduleTest, RemoveDeletesTheKeyWithItsValuesAndSubkeys) {
   for (size_t i = 1; i < fakes.registry.opened_masks.size(); ++i) EXPECT_EQ(fakes.registry.opened_masks[i], kKeyAllAccess);
 }
 
-TEST_F(UserScheduleTest, RemoveWhoseKeyDeletionFailsLeavesTheKeyWithoutItsValues) {
+TEST_F(ScheduleStoreAccessTest, RemoveWhoseKeyDeletionFailsLeavesTheKeyWithoutItsValues) {
   Store(kAnna, {{"Time1", RegistryType::kString, Sz(kForbidden)}, {"Time2", RegistryType::kString, Sz(kForbidden)}});
   Store(kAnna + "\\Kept", {{"Value", RegistryType::kString, Sz("x")}});
   Store(kAnna + "\\Gone", {});
@@ -223,7 +227,7 @@ TEST_F(UserScheduleTest, RemoveWhoseKeyDeletionFailsLeavesTheKeyWithoutItsValues
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(UserScheduleTest, RemoveWithoutAKeyChangesNothing) {
+TEST_F(ScheduleStoreAccessTest, RemoveWithoutAKeyChangesNothing) {
   struct Case {
     const char* what;
     std::vector<std::string> keys;  // the store beforehand
@@ -247,7 +251,7 @@ TEST_F(UserScheduleTest, RemoveWithoutAKeyChangesNothing) {
   }
 }
 
-TEST_F(UserScheduleTest, AnEmptyAccountNameChangesNothing) {
+TEST_F(ScheduleStoreAccessTest, AnEmptyAccountNameChangesNothing) {
   Store(store::kRestrictionsKey, {{"Time1", RegistryType::kString, Sz(kForbidden)}});
   Store(kAnna, {{"Time1", RegistryType::kString, Sz(kForbidden)}});
   FillSchedule(form.Schedule, std::vector<std::string>(8, kPattern));

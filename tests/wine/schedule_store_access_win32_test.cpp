@@ -27,7 +27,7 @@ ScopedRegistryKey Create32(const std::string& path) {
 }
 
 /// The window on the real registry, everything else faked; the store is the test's alone.
-class UserScheduleWin32Test : public ::testing::Test {
+class ScheduleStoreAccessWin32Test : public ::testing::Test {
  protected:
   void SetUp() override {
     if (store_.WasThere()) GTEST_SKIP() << "the prefix holds a store of its own";
@@ -57,7 +57,7 @@ class UserScheduleWin32Test : public ::testing::Test {
   TForm1 form{env};
 };
 
-TEST_F(UserScheduleWin32Test, SaveLoadAndRemoveInThe32BitView) {
+TEST_F(ScheduleStoreAccessWin32Test, SaveLoadAndRemoveInThe32BitView) {
   FillSchedule(form.Schedule, {kPattern, kPattern, std::string(48, '0'), kPattern, kPattern, kPattern, kPattern, kPattern});
   form.SaveUserSchedule("Anna");  // not even the base key was there
   const std::string anna = std::string(kRestrictions) + "\\Anna";
@@ -94,7 +94,7 @@ TEST_F(UserScheduleWin32Test, SaveLoadAndRemoveInThe32BitView) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(UserScheduleWin32Test, ASaveThatCannotCreateTheAccountsKeyWritesNothing) {
+TEST_F(ScheduleStoreAccessWin32Test, ASaveThatCannotCreateTheAccountsKeyWritesNothing) {
   ScopedRegistryKey restrictions = Create32(kRestrictions);
   ASSERT_TRUE(GrantEveryoneOnly(restrictions.Get(), KEY_READ));  // no KEY_CREATE_SUB_KEY
 

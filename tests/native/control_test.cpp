@@ -1,3 +1,5 @@
+// The control tree: owners and names (component.cpp), places, fonts, visibility and the mouse
+// (control.cpp), tab order and focus (win_control.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +11,10 @@
 namespace tavorin {
 namespace {
 
-// A windowless control that records what its parent tells it.
+// A windowless control that records what its parent tells it, and its end.
 class Probe : public Control {
  public:
+  ~Probe() override { log.push_back(Name() + " destroyed"); }
   void MouseEntered() override { log.push_back(Name() + " enter"); }
   void MouseLeft() override { log.push_back(Name() + " leave"); }
   void Clicked() override { log.push_back(Name() + " click"); }
@@ -30,6 +33,13 @@ class ControlTree : public ::testing::Test {
 };
 
 TEST_F(ControlTree, OwnerDestroysWhatItCreatedAndChildrenLeaveTheirParent) {
+  {
+    WinControl owner;
+    owner.Create<Probe>("first");
+    owner.Create<Probe>("second");
+  }
+  EXPECT_EQ(Probe::log, (std::vector<std::string>{"second destroyed", "first destroyed"}));
+
   auto& panel = root.Create<WinControl>("Panel");
   auto& probe = root.Create<Probe>("Probe");
   panel.SetParent(&root);
