@@ -26,8 +26,9 @@ editor_setup() {
   mkdir -p "$run_dir"
 }
 
-# add_account NAME [GROUP...]: an account that the editor's stand-in lists, in those local groups.
-add_account() { add_account_to "$accounts_key" "$@"; }
+# add_editor_account NAME [GROUP...]: an account that the editor's stand-in lists, in those
+# local groups.
+add_editor_account() { add_account_to "$accounts_key" "$@"; }
 
 # The user who runs the programs under Wine (GetUserNameA answers the Unix user).
 runner=$(id -un)
@@ -127,8 +128,7 @@ after_input() {
 # Closes the window as its close button would; the program's exit code in EDITOR_EXIT.
 close_editor() {
   gui_tool close "$caption" >/dev/null
-  ended() { ! kill -0 "$EDITOR_PID" 2>/dev/null; }
-  wait_until "$GUI_WAIT" ended || fail "waited $GUI_WAIT s for the editor to end after the close; it still runs"
+  wait_until "$GUI_WAIT" process_ended "$EDITOR_PID" || fail "waited $GUI_WAIT s for the editor to end after the close; it still runs"
   EDITOR_EXIT=0
   wait "$EDITOR_PID" || EDITOR_EXIT=$?
 }

@@ -12,9 +12,9 @@ monday=11110000000000000000000000000000000000000000$(printf '1%.0s' {1..4})
 
 # Alice and Bob as the stand-in lists them, the runner an administrator.
 standard_accounts() {
-  add_account Alice
-  add_account Bob
-  add_account "$runner" Users Administrators
+  add_editor_account Alice
+  add_editor_account Bob
+  add_editor_account "$runner" Users Administrators
 }
 
 case $case_name in
@@ -72,8 +72,8 @@ case $case_name in
     ;;
 
   not_administrator)
-    add_account Alice
-    add_account "$runner" Users
+    add_editor_account Alice
+    add_editor_account "$runner" Users
     start_editor
     expect_eq "no save button" "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 87)))" \
       "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 130)))"
@@ -88,7 +88,7 @@ case $case_name in
 
   no_account)
     # The runner is an administrator but no normal account (a temporary duplicate's flag).
-    add_account "$runner" Administrators
+    add_editor_account "$runner" Administrators
     w reg add "$accounts_key\\$runner" /v Flags /t REG_DWORD /d 0x101 /f >/dev/null
     start_editor
     click_cell 0 1

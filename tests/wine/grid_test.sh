@@ -12,7 +12,6 @@ form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
 gui_setup "$prefix" "$work" "$tool"
 log=$work/events.log
 : >"$log"
-windows_path() { echo "Z:${1//\//\\}"; }
 
 step=start
 fail() { echo "FAIL ($step): $*"; echo "--- events:"; cat "$log"; FAIL_SAID=1; exit 1; }
@@ -61,7 +60,7 @@ check_colours() {
   [ $((whites + $(echo -n "$expected" | grep -c , || true))) = 336 ] || fail "$whites white data cells"
 }
 
-gui_start "$form" "$(windows_path "$log")"
+gui_start "$form" "$(winepath_of "$log")"
 form_pid=$GUI_PID
 window=$(gui_window "Grid test form") || fail "the form did not come up"
 # The grid, a child, paints after the form: its last data cell white shows the first paint through.
@@ -181,7 +180,7 @@ xdotool mousemove --window "$window" "$(cell_x 22)" "$(cell_y 3)"
 xdotool mouseup 1
 expect_lines "select 20,2" "select 20,3 21,2 21,3 22,2 22,3"
 check_colours
-gui_start "$form" "$(windows_path "$log")" cover
+gui_start "$form" "$(winepath_of "$log")" cover
 cover_pid=$GUI_PID
 active() { gui_tool active "$1"; }
 wait_until "$GUI_WAIT" active "Grid cover" || fail "waited $GUI_WAIT s for the cover to be the active window"

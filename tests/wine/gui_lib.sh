@@ -86,8 +86,7 @@ gui_tool() { "$wine" "$GUI_TOOL" "$@" 2>>"$GUI_WORK/program.out" | tr -d '\r'; }
 
 gui_wait_exit() {  # PID [SECONDS]
   local seconds=${2:-$GUI_WAIT}
-  ended() { ! kill -0 "$1" 2>/dev/null; }
-  if wait_until "$seconds" ended "$1"; then
+  if wait_until "$seconds" process_ended "$1"; then
     wait "$1" 2>/dev/null || true
     return 0
   fi
