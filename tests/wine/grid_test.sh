@@ -12,14 +12,14 @@ form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
 gui_setup "$prefix" "$work" "$tool"
 log=$work/events.log
 : >"$log"
+caption="Grid test form"
 
 step=start
 fail() { echo "FAIL ($step): $*"; echo "--- events:"; cat "$log"; FAIL_SAID=1; exit 1; }
 
-# The grid's client area lies at (12, 12) of the form's: its place (10, 10) and the 2-pixel edge.
-origin=12
-cell_x() { echo $((origin + $1 * 17 + 8)); }
-cell_y() { echo $((origin + $1 * 19 + 9)); }
+# The cells' places come from the window (gui_grid): its client area in GRID_X...
+cell_x() { gui_cell_x "$1"; }
+cell_y() { gui_cell_y "$1"; }
 click_cell() { xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")" click 1; }
 
 # The log lines since the last call must be exactly the arguments (none: no line at all).
@@ -40,7 +40,7 @@ expect_lines() {
 # The grid's client area as text lines "X,Y #RRGGBB", from one screenshot.
 grid_pixels() {
   import -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -crop "816x152+$origin+$origin" +repage -depth 8 txt:- |
+  convert "$work/shot.png" -crop "${GRID_WIDTH}x$GRID_HEIGHT+$GRID_X+$GRID_Y" +repage -depth 8 txt:- |
     sed -n 's/^\([0-9]*,[0-9]*\):.*\(#[0-9A-F]\{6\}\).*/\1 \2/p' >"$work/pixels.txt"
 }
 pixel() { grep -m1 "^$1,$2 " "$work/pixels.txt" | cut -d' ' -f2; }
@@ -52,8 +52,10 @@ check_colours() {
   local expected actual whites
   expected=$({ grep '^select' "$log" || true; } | tr ' ' '\n' | { grep , || true; } | sort | uniq -c |
     awk '$1 % 2 == 1 {print $2}' | sort)
-  awk -F'[, ]' '$1 % 17 == 8 && $2 % 19 == 9 && $2 > 18 {print int($1 / 17) "," int($2 / 19), $3}' \
-    "$work/pixels.txt" >"$work/cells.txt"
+  awk -F'[, ]' -v across="$GRID_COL_PITCH" -v down="$GRID_ROW_PITCH" '
+    $1 % across == int((across - 1) / 2) && $2 % down == int((down - 1) / 2) && $2 >= down {
+      print int($1 / across) "," int($2 / down), $3
+    }' "$work/pixels.txt" >"$work/cells.txt"
   actual=$(awk '$2 == "#FF0000" {print $1}' "$work/cells.txt" | sort)
   whites=$(awk '$2 == "#FFFFFF"' "$work/cells.txt" | wc -l)
   [ "$actual" = "$expected" ] || fail "red cells [${actual//$'\n'/ }], reported [${expected//$'\n'/ }]"
@@ -62,9 +64,11 @@ check_colours() {
 
 gui_start "$form" "$(winepath_of "$log")"
 form_pid=$GUI_PID
-window=$(gui_window "Grid test form") || fail "the form did not come up"
-# The grid, a child, paints after the form: its last data cell white shows the first paint through.
-painted() { [ "$(gui_pixel "$window" $((origin + 807)) $((origin + 145)))" = "#FFFFFF" ]; }
+window=$(gui_window "$caption") || fail "the form did not come up"
+# The grid, a child, paints after the form: its lines, then its last data cell white show the
+# first paint through.
+gui_grid "$window" "$caption"
+painted() { [ "$(gui_pixel "$window" "$(cell_x 47)" "$(cell_y 7)")" = "#FFFFFF" ]; }
 wait_until "$GUI_WAIT" painted || fail "waited $GUI_WAIT s for the grid's first paint"
 
 step=look
@@ -83,13 +87,14 @@ face=$(gui_pixel "$window" 880 250)  # the form's own background is the button f
 [ "$(pixel 3 145)" = "#FFFFFF" ] || fail "cell (0,7) is $(pixel 3 145)"
 # The hours: text in the header cells of even columns, none over the odd ones.
 dark_in() {  # COL: the dark pixels of header cell (COL, 0)
-  awk -F'[, ]' -v c="$1" '$1 >= c * 17 && $1 < c * 17 + 16 && $2 < 18 && $3 ~ /^#[0-7][0-9A-F][0-7][0-9A-F][0-7][0-9A-F]$/' \
-    "$work/pixels.txt" | wc -l
+  awk -F'[, ]' -v c="$1" -v across="$GRID_COL_PITCH" -v down="$GRID_ROW_PITCH" '
+    $1 >= c * across && $1 < (c + 1) * across - 1 && $2 < down - 1 && $3 ~ /^#[0-7][0-9A-F][0-7][0-9A-F][0-7][0-9A-F]$/
+  ' "$work/pixels.txt" | wc -l
 }
 for col in 0 24 46; do [ "$(dark_in "$col")" -gt 0 ] || fail "no hour over column $col"; done
 for col in 1 25 47; do [ "$(dark_in "$col")" = 0 ] || fail "text over odd column $col"; done
 # The sunken edge lies outside the client area.
-edge=$(gui_pixel "$window" 11 100)
+edge=$(gui_pixel "$window" $((GRID_X - 1)) 100)
 [ "$edge" != "#FFFFFF" ] && [ "$edge" != "$face" ] || fail "no sunken edge left of the cells ($edge)"
 check_colours
 
@@ -132,7 +137,7 @@ seen=$(wc -l <"$log")
 check_colours
 
 step="click on another control"
-xdotool mousemove --window "$window" 70 220 click 1
+gui_click_control "$window" "$caption" Button:Other
 expect_lines "exit" "click Other"
 check_colours
 
@@ -192,7 +197,7 @@ gui_wait_exit "$cover_pid"
 # A click on the form's own background gives it the activation back, and the focus returns
 # to the grid, its active control.
 xdotool mousemove --window "$window" 880 250 click 1
-wait_until "$GUI_WAIT" active "Grid test form" || fail "waited $GUI_WAIT s for the form to be active again"
+wait_until "$GUI_WAIT" active "$caption" || fail "waited $GUI_WAIT s for the form to be active again"
 expect_lines
 check_colours
 gui_key "$window" Right
@@ -200,6 +205,6 @@ expect_lines "select 21,2"
 check_colours
 
 step=close
-gui_tool close "Grid test form"
+gui_tool close "$caption"
 gui_wait_exit "$form_pid"
 echo "grid window test passed"
