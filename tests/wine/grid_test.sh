@@ -22,19 +22,24 @@ cell_x() { gui_cell_x "$1"; }
 cell_y() { gui_cell_y "$1"; }
 click_cell() { xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")" click 1; }
 
-# The log lines since the last call must be exactly the arguments (none: no line at all).
-seen=0
-expect_lines() {
-  local count=$#
-  come() { [ "$(wc -l <"$log")" -ge $((seen + count)) ]; }
-  wait_until "$GUI_WAIT" come || true
-  sleep 0.4  # anything more that comes is wrong
-  local got
-  got=$(tail -n +$((seen + 1)) "$log")
+# take_lines: the log lines since the last call, in TAKEN. A click on the form's mark label,
+# after the input, shows when everything before it is handled, since input is handled in
+# order; being elsewhere, it also parts two clicks on one cell, which would else make a
+# double-click.
+take_lines() {
+  xdotool mousemove --window "$window" "$mark_x" "$mark_y" click 1
+  wait_until "$GUI_WAIT" grid_mark_came || fail "waited $GUI_WAIT s for the click on the mark after the input"
+  TAKEN=$(tail -n +$((seen + 1)) "$log" | sed '/^mark$/,$d')
   seen=$(wc -l <"$log")
+}
+grid_mark_came() { grep -qx mark <<<"$(tail -n +$((seen + 1)) "$log")"; }
+
+# The log lines since the last call must be exactly the arguments (none: no line at all).
+expect_lines() {
+  take_lines
   local want=""
   [ $# -eq 0 ] || want=$(printf '%s\n' "$@")
-  [ "$got" = "$want" ] || fail "got [${got//$'\n'/; }], want [${want//$'\n'/; }]"
+  [ "$TAKEN" = "$want" ] || fail "got [${TAKEN//$'\n'/; }], want [${want//$'\n'/; }]"
 }
 
 # The grid's client area as text lines "X,Y #RRGGBB", from one screenshot.
@@ -65,6 +70,11 @@ check_colours() {
 gui_start "$form" "$(winepath_of "$log")"
 form_pid=$GUI_PID
 window=$(gui_window "$caption") || fail "the form did not come up"
+mark_shown() { grep -q '^mark at' "$log"; }
+wait_until "$GUI_WAIT" mark_shown || fail "waited $GUI_WAIT s for the form to show its mark label"
+read -r _ _ mark_left mark_top mark_width mark_height < <(grep -m1 '^mark at' "$log")
+mark_x=$((mark_left + mark_width / 2)) mark_y=$((mark_top + mark_height / 2))
+seen=$(wc -l <"$log")
 # The grid, a child, paints after the form: its lines, then its last data cell white show the
 # first paint through.
 gui_grid "$window" "$caption"
@@ -104,7 +114,6 @@ expect_lines "select 5,3"
 check_colours
 
 step="second click on the same cell"
-sleep 0.8  # longer than the double-click time
 click_cell 5 3
 expect_lines "select 5,3"
 check_colours
@@ -115,7 +124,6 @@ expect_lines "select 7,2"
 check_colours
 
 step="drag out and back"
-sleep 0.8  # longer than the double-click time
 # Each move waits until the grid has reported the cells it adds (the press 1, then 4, then
 # all 12 of (2,1)-(5,3)): a move sent before the last one is handled would be merged with it.
 reported() { tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep -c , || true; }
@@ -128,9 +136,8 @@ for target in "2 1 1" "5 1 4" "5 3 12" "2 1 12"; do
     fail "waited $GUI_WAIT s for $cells cells of the drag at ($col,$row); $(reported) came"
 done
 xdotool mouseup 1
-sleep 0.4  # anything more that comes is wrong
-drag_cells=$(tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep , | sort)
-seen=$(wc -l <"$log")
+take_lines
+drag_cells=$(grep '^select' <<<"$TAKEN" | tr ' ' '\n' | grep , | sort)
 [ "$(echo "$drag_cells" | wc -l)" = 12 ] || fail "the drag reported [${drag_cells//$'\n'/ }]"
 [ "$(echo "$drag_cells" | sort -u | awk -F, '$1 >= 2 && $1 <= 5 && $2 >= 1 && $2 <= 3' | wc -l)" = 12 ] ||
   fail "the drag reported [${drag_cells//$'\n'/ }], not the 12 cells of (2,1)-(5,3) once each"
@@ -149,7 +156,6 @@ expect_lines "select 0,1 0,2 1,1 1,2 2,1 2,2 3,1 3,2"
 check_colours
 
 step=keys
-sleep 0.8  # longer than the double-click time
 click_cell 10 4
 expect_lines "select 10,4"
 for key_cells in "Right:select 11,4" "shift+Right:select 12,4" "shift+Left:select 11,4" "Home:select 0,4" \
@@ -162,12 +168,17 @@ done
 check_colours
 
 step=wheel
-xdotool click --window "$window" 4
+# turn_wheel BUTTON...: turns for the window under the pointer, over the grid, not the mark.
+turn_wheel() {
+  xdotool mousemove --window "$window" "$(cell_x 10)" "$(cell_y 4)"
+  local button
+  for button in "$@"; do xdotool click --window "$window" "$button"; done
+}
+turn_wheel 4
 expect_lines "select 46,5"
-xdotool click --window "$window" 5
+turn_wheel 5
 expect_lines "select 46,6"
-xdotool click --window "$window" 5
-xdotool click --window "$window" 5
+turn_wheel 5 5
 expect_lines "select 46,7"
 check_colours
 
@@ -179,7 +190,6 @@ expect_lines
 check_colours
 
 step="focus to another program and back"
-sleep 0.8  # longer than the double-click time
 xdotool mousemove --window "$window" "$(cell_x 20)" "$(cell_y 2)" mousedown 1
 xdotool mousemove --window "$window" "$(cell_x 22)" "$(cell_y 3)"
 xdotool mouseup 1
@@ -189,9 +199,9 @@ gui_start "$form" "$(winepath_of "$log")" cover
 cover_pid=$GUI_PID
 active() { gui_tool active "$1"; }
 wait_until "$GUI_WAIT" active "Grid cover" || fail "waited $GUI_WAIT s for the cover to be the active window"
-# The cover has the focus now: a key for the grid's window goes nowhere.
+# The cover has the focus now: a key for the grid's window goes nowhere (the mark, under the
+# cover, waits for the form's return).
 gui_key "$window" Right
-expect_lines
 gui_tool close "Grid cover"
 gui_wait_exit "$cover_pid"
 # A click on the form's own background gives it the activation back, and the focus returns

@@ -101,7 +101,8 @@ echo "events:"; cat "$log"
 log=$work/minimised.log
 gui_start start /wait /min /unix "$form" "$(winepath_of "$log")"
 wait_line '^run'
-sleep 2
+# Once the program waits for input with none pending, all its start is handled.
+gui_tool idle "Gui test app" || fail "the minimised program did not come to wait for input"
 [ "$(count '^show')" = 0 ] || fail "OnShow ran before the restore"
 [ -z "$(xdotool search --onlyvisible --name '^Gui test form$' 2>/dev/null)" ] || fail "the form shows while minimised"
 gui_tool restore "Gui test app" || fail "no application window"

@@ -10,7 +10,7 @@
 #   gui_key W KEY...                 keys (xdotool names) to the focused control of W's program
 #   gui_pixel W X Y                  the colour at client (X, Y) of W, as #RRGGBB
 #   gui_size W                       the client size of W, as "WIDTHxHEIGHT"
-#   gui_tool close|restore|text|place CAPTION ...   the window tool in the prefix (no window
+#   gui_tool close|restore|text|idle|place CAPTION ...   the window tool in the prefix (no window
 #                                    manager here)
 #   gui_place CAPTION CONTROL...     prints "LEFT TOP WIDTH HEIGHT" of each shown control (see
 #                                    the tool), a line each

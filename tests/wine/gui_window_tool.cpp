@@ -7,6 +7,8 @@
 //   wait-box   waits up to 90 s until a message box has that caption
 //   wait-gone  waits up to 90 s until no message box has that caption
 //   active     exit code 0 when the foreground window has that caption, else 1
+//   idle       waits up to 90 s until the window's program waits for input with none pending:
+//              everything it was given or did before is handled
 // Exit code 1 when no window has that caption (for wait-box and wait-gone: when the wait ran out).
 // gui_window_tool place CAPTION CONTROL... prints, a line for each CONTROL, "LEFT TOP WIDTH
 // HEIGHT": the client area of a shown child window of the top-level window CAPTION, in that
@@ -208,13 +210,21 @@ int PrintPlaces(const char* caption, const std::vector<std::string>& controls) {
   return 0;
 }
 
+// True once the program of `window` waits for input with none pending.
+bool WaitIdle(HWND window) {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(window, &process_id);
+  const tavorin::ScopedKernelHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process_id));
+  return process && WaitForInputIdle(process.Get(), 90000) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "hold-desktop") == 0) return HoldDesktop();
   if (argc > 3 && std::strcmp(argv[1], "place") == 0) return PrintPlaces(argv[2], {argv + 3, argv + argc});
   if (argc != 3) {
-    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-box|wait-gone|active CAPTION\n");
+    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-box|wait-gone|active|idle CAPTION\n");
     return 2;
   }
   const std::string command = argv[1];
@@ -242,6 +252,8 @@ int main(int argc, char** argv) {
   } else if (command == "text") {
     std::printf("%s\n", WindowText(window).c_str());
     EnumChildWindows(window, &PrintChild, 0);
+  } else if (command == "idle") {
+    if (!WaitIdle(window)) return 1;
   } else {
     std::fprintf(stderr, "unknown command %s\n", argv[1]);
     return 2;
