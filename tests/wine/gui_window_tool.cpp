@@ -152,18 +152,12 @@ struct Wanted {
   RECT rect{};
 };
 
-bool IsTabControl(HWND window) {
-  char class_name[64] = {};
-  GetClassNameA(window, class_name, sizeof class_name);
-  return lstrcmpiA(class_name, WC_TABCONTROLA) == 0;
-}
-
 BOOL CALLBACK FindControl(HWND child, LPARAM parameter) {
   Wanted& wanted = *reinterpret_cast<Wanted*>(parameter);
   char class_name[64] = {};
   GetClassNameA(child, class_name, sizeof class_name);
   if (!IsWindowVisible(child) || lstrcmpiA(class_name, wanted.class_name.c_str()) != 0) return TRUE;
-  if (wanted.has_text && IsTabControl(child)) {
+  if (wanted.has_text && lstrcmpiA(class_name, WC_TABCONTROLA) == 0) {
     if (!TabRect(child, wanted.text, wanted.rect)) return TRUE;
   } else if (wanted.has_text && WindowText(child) != wanted.text) {
     return TRUE;
@@ -224,7 +218,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "hold-desktop") == 0) return HoldDesktop();
   if (argc > 3 && std::strcmp(argv[1], "place") == 0) return PrintPlaces(argv[2], {argv + 3, argv + argc});
   if (argc != 3) {
-    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-box|wait-gone|active|idle CAPTION\n");
+    std::fprintf(stderr, "usage: gui_window_tool close|restore|text|wait-box|wait-gone|active|idle CAPTION\n"
+                         "       gui_window_tool place CAPTION CONTROL...\n");
     return 2;
   }
   const std::string command = argv[1];
