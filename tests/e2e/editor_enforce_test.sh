@@ -21,10 +21,10 @@ trap report_log EXIT
 install_service
 install_account_stand_in "$4"
 write_store REG_DWORD 3
-add_account_to "$service_accounts_key" Alice
+add_service_account Alice
 # Alice is the editor's only account; the runner is an administrator but no normal account.
-add_account Alice
-add_account "$runner" Administrators
+add_editor_account Alice
+add_editor_account "$runner" Administrators
 w reg add "$accounts_key\\$runner" /v Flags /t REG_DWORD /d 0x101 /f >/dev/null
 
 w net start Tavorin | grep -q 'started successfully' || fail "net start failed"

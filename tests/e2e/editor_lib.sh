@@ -1,7 +1,7 @@
 # Shared steps of the editor's end-to-end runs, sourced by each: the window tests' display and
 # prefix (tests/wine/gui_lib.sh), the service runs' helpers (lib.sh: w, the store's keys), the
 # editor installed with the account stand-in, and the places of the window's controls in its
-# client area under Wine.
+# client area under Wine, as the window tells them.
 #   editor_setup TEMPLATE WORK EDITOR.exe WINDOW_TOOL.exe STAND_IN.dll
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../wine/gui_lib.sh"
@@ -9,9 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../wine/gui_lib.sh"
 caption='Brelmik - Tavorin'
 accounts_key=$editor_accounts_key
 editor_win='C:\Program Files\Tavorin Test\tavorin.exe'
-# Where the pages' client area lies in the window's under Wine: the margins and the tab row.
-page_x=10
-page_y=47
 
 editor_setup() {
   gui_setup "$1" "$2" "$4"
@@ -26,8 +23,9 @@ editor_setup() {
   mkdir -p "$run_dir"
 }
 
-# add_account NAME [GROUP...]: an account that the editor's stand-in lists, in those local groups.
-add_account() { add_account_to "$accounts_key" "$@"; }
+# add_editor_account NAME [GROUP...]: an account that the editor's stand-in lists, in those
+# local groups.
+add_editor_account() { add_account_to "$accounts_key" "$@"; }
 
 # The user who runs the programs under Wine (GetUserNameA answers the Unix user).
 runner=$(id -un)
@@ -61,27 +59,38 @@ start_in() {
   EDITOR_PID=$GUI_PID
 }
 
-# The editor started in the working folder; its window in EDITOR_WINDOW.
+# The editor started in the working folder; its window up (editor_window_up).
 start_editor() {
   start_in "${1:-$run_dir}"
+  editor_window_up
+}
+
+# Once the editor's window is up and painted: the window in EDITOR_WINDOW, the shown page's
+# place in page_x and page_y, the About tab's in about_tab, the grid's in GRID_* (gui_grid).
+editor_window_up() {
   EDITOR_WINDOW=$(gui_window "$caption") || fail "the editor's window did not come up"
+  { read -r page_x page_y _; read -r about_tab; read -r GRID_X GRID_Y GRID_WIDTH GRID_HEIGHT; } \
+    <<<"$(gui_place "$caption" TavorinWindow SysTabControl32:About TavorinStringGrid)"
   wait_painted
 }
 
 # Until the window's first paint is through: a point of the page's background is no longer
-# black, and the grid, a child that paints after its parent, shows its first data cell.
+# black, and the grid, a child that paints after its parent, shows its lines and its first
+# data cell.
 wait_painted() {
-  local seen
-  page_painted() { seen=$(gui_pixel "$EDITOR_WINDOW" $((page_x + 700)) $((page_y + 390))); [ "$seen" != "#000000" ]; }
-  wait_until "$GUI_WAIT" page_painted || fail "waited $GUI_WAIT s for the page to be painted; it stayed $seen"
-  grid_painted() { seen=$(cell_colour 0 1); [ "$seen" = "#FFFFFF" ] || [ "$seen" = "#FF0000" ]; }
-  wait_until "$GUI_WAIT" grid_painted || fail "waited $GUI_WAIT s for the grid's first cell to be painted; it is $seen"
+  wait_until "$GUI_WAIT" editor_page_painted ||
+    fail "waited $GUI_WAIT s for the page to be painted; it stayed $(editor_page_point)"
+  gui_grid_wait "$EDITOR_WINDOW"
+  wait_until "$GUI_WAIT" editor_grid_painted ||
+    fail "waited $GUI_WAIT s for the grid's first cell to be painted; it is $(cell_colour 0 1)"
 }
+editor_page_point() { gui_pixel "$EDITOR_WINDOW" $((page_x + 700)) $((page_y + 390)); }
+editor_page_painted() { [ "$(editor_page_point)" != "#000000" ]; }
+editor_grid_painted() { [[ $(cell_colour 0 1) =~ ^#(FFFFFF|FF0000)$ ]]; }
 
-# Client point of grid cell (COL, ROW): the grid lies at (86, 175) on the page, with a
-# 2-pixel edge, columns of 16 and rows of 18 pixels and 1-pixel lines.
-cell_x() { echo $((page_x + 86 + 2 + 17 * $1 + 8)); }
-cell_y() { echo $((page_y + 175 + 2 + 19 * $1 + 9)); }
+# Client point of grid cell (COL, ROW).
+cell_x() { gui_cell_x "$1"; }
+cell_y() { gui_cell_y "$1"; }
 cell_colour() { gui_pixel "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
 click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
 # flip_cell COL ROW: clicks the cell and waits until it shows the other colour.
@@ -92,22 +101,24 @@ flip_cell() {
   click_cell "$1" "$2"
   gui_expect "cell $1,$2 after a click" "$after" cell_colour "$1" "$2"
 }
-# The middle of a control placed at (LEFT, TOP) of WIDTH x HEIGHT on the page.
-click_on_page() { gui_click "$EDITOR_WINDOW" $((page_x + $1 + $3 / 2)) $((page_y + $2 + $4 / 2)); }
-click_save() { click_on_page 535 66 163 42; }
-click_remove() { click_on_page 743 66 163 42; }
+click_control() { gui_click_control "$EDITOR_WINDOW" "$caption" "$1"; }  # CONTROL (gui_place)
+click_save() { click_control 'Button:Save user settings'; }
+click_remove() { click_control 'Button:Remove user settings'; }
 # pick_account KEY ROW COLOUR: moves the account list by KEY (Down, Up...) and waits until the
 # grid shows the cell (0, ROW) in COLOUR, from the newly chosen account's week.
 pick_account() {
   # A click on the list's field gives it the focus (and drops the list); Escape closes the
   # list, so the key changes the choice in the field as it would in the list.
-  click_on_page 86 71 350 27
+  click_control ComboBox
   gui_key "$EDITOR_WINDOW" Escape
   gui_key "$EDITOR_WINDOW" "$1"
   gui_expect "cell 0,$2 after $1 in the account list" "$3" cell_colour 0 "$2"
 }
-# The tabs: flat buttons in the tab row, "Time restrictions" first.
-show_about() { gui_click "$EDITOR_WINDOW" 190 23; }
+show_about() {
+  local left top width height
+  read -r left top width height <<<"$about_tab"
+  gui_click "$EDITOR_WINDOW" $((left + width / 2)) $((top + height / 2))
+}
 
 # The About page's logo is shown: its blue tile, left of its clock.
 logo_shown() {
@@ -127,8 +138,7 @@ after_input() {
 # Closes the window as its close button would; the program's exit code in EDITOR_EXIT.
 close_editor() {
   gui_tool close "$caption" >/dev/null
-  ended() { ! kill -0 "$EDITOR_PID" 2>/dev/null; }
-  wait_until "$GUI_WAIT" ended || fail "waited $GUI_WAIT s for the editor to end after the close; it still runs"
+  wait_until "$GUI_WAIT" process_ended "$EDITOR_PID" || fail "waited $GUI_WAIT s for the editor to end after the close; it still runs"
   EDITOR_EXIT=0
   wait "$EDITOR_PID" || EDITOR_EXIT=$?
 }

@@ -7,8 +7,8 @@
 source "$(dirname "$0")/editor_lib.sh"
 look=$1
 editor_setup "$5" "$6" "$2" "$3" "$4"
-add_account Alice
-add_account "$runner" Users Administrators
+add_editor_account Alice
+add_editor_account "$runner" Users Administrators
 theme_key='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
 case $look in
   themed) ;;

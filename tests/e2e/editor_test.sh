@@ -12,9 +12,9 @@ monday=11110000000000000000000000000000000000000000$(printf '1%.0s' {1..4})
 
 # Alice and Bob as the stand-in lists them, the runner an administrator.
 standard_accounts() {
-  add_account Alice
-  add_account Bob
-  add_account "$runner" Users Administrators
+  add_editor_account Alice
+  add_editor_account Bob
+  add_editor_account "$runner" Users Administrators
 }
 
 case $case_name in
@@ -72,8 +72,8 @@ case $case_name in
     ;;
 
   not_administrator)
-    add_account Alice
-    add_account "$runner" Users
+    add_editor_account Alice
+    add_editor_account "$runner" Users
     start_editor
     expect_eq "no save button" "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 87)))" \
       "$(gui_pixel "$EDITOR_WINDOW" $((page_x + 616)) $((page_y + 130)))"
@@ -88,7 +88,7 @@ case $case_name in
 
   no_account)
     # The runner is an administrator but no normal account (a temporary duplicate's flag).
-    add_account "$runner" Administrators
+    add_editor_account "$runner" Administrators
     w reg add "$accounts_key\\$runner" /v Flags /t REG_DWORD /d 0x101 /f >/dev/null
     start_editor
     click_cell 0 1
@@ -120,8 +120,6 @@ case $case_name in
     standard_accounts
     # Green, give or take the JPEG's rounding.
     greenish() { [ $((16#${1:1:2})) -lt 16 ] && [ $((16#${1:3:2})) -gt 240 ] && [ $((16#${1:5:2})) -lt 16 ]; }
-    # Between the legend and the memo, where only the page shows.
-    page_centre_x=$((page_x + 700)) page_centre_y=$((page_y + 390))
     case $case_name in
       background_present) convert -size 2000x1200 xc:'#00FF00' -quality 100 "$run_dir/background.jpg" ;;
       background_warned)
@@ -138,11 +136,12 @@ case $case_name in
       box=$(x_window --visible Tavorin "$GUI_WAIT") || fail "no error box"
       xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "the window came before the box"
       gui_key "$box" Return
-      EDITOR_WINDOW=$(gui_window "$caption")
-      wait_painted
+      editor_window_up
     else
       start_editor
     fi
+    # Between the legend and the memo, where only the page shows.
+    page_centre_x=$((page_x + 700)) page_centre_y=$((page_y + 390))
     if [ "$case_name" = background_present ] || [ "$case_name" = background_warned ]; then
       colour=$(gui_pixel "$EDITOR_WINDOW" $page_centre_x $page_centre_y)
       greenish "$colour" || fail "background of the schedule page: $colour"

@@ -9,8 +9,8 @@ e2e_begin "$1" "$2" "$3"
 install_service
 install_account_stand_in "$4"
 write_store REG_DWORD 3
-add_account Anton
-add_account Bella
+add_service_account Anton
+add_service_account Bella
 restrict Anton 1 Bella 0
 
 # Monday 0 ... Sunday 6, and hours x 2 + minutes div 30, of the local time now.

@@ -47,29 +47,12 @@ e2e_end() {
 }
 
 # True while a process of this prefix runs the service program.
-service_process_runs() {
-  local p
-  for p in /proc/[0-9]*; do
-    if tr '\0' ' ' 2>/dev/null <"$p/cmdline" | grep -q 'tavorin_service\.exe' &&
-       tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-      return 0
-    fi
-  done
-  return 1
-}
+service_process_runs() { grep -q 'tavorin_service\.exe' <<<"$(prefix_process_list)"; }
 service_process_gone() { ! service_process_runs; }
 
-# The Windows processes of this prefix (their command lines start with a drive), one a line;
-# the Wine server is none of them.
-prefix_processes() {
-  local p command environment
-  for p in /proc/[0-9]*; do
-    command=$(tr '\0' ' ' 2>/dev/null <"$p/cmdline") || continue
-    [[ $command =~ ^[A-Za-z]:\\ ]] || continue
-    environment=$(tr '\0' '\n' 2>/dev/null <"$p/environ") || continue
-    if grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environment"; then echo "${p#/proc/} $command"; fi
-  done
-}
+# The Windows processes of this prefix (their command lines start with a drive), "PID COMMAND"
+# a line; the Wine server is none of them.
+prefix_processes() { grep -E '^[0-9]+ [A-Za-z]:\\' <<<"$(prefix_process_list)" || true; }
 no_prefix_process() { [ -z "$(prefix_processes)" ]; }
 
 install_service() {
@@ -109,8 +92,8 @@ add_account_to() {
   fi
 }
 
-# add_account NAME: an account that the service's stand-in knows.
-add_account() { add_account_to "$service_accounts_key" "$@"; }
+# add_service_account NAME: an account that the service's stand-in knows.
+add_service_account() { add_account_to "$service_accounts_key" "$@"; }
 
 # The account's logon hours as the stand-in keeps them (hex digits), empty while unset.
 logon_hours() {
@@ -134,12 +117,10 @@ restrict() {
   printf 'Windows Registry Editor Version 5.00\r\n' >"$reg"
   while [ $# -ge 2 ]; do
     rule=$(printf "%48s" "" | tr ' ' "$2")
-    printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Brelmik\\Tavorin\\Time_restrictions\\%s]\r\n' "$1" >>"$reg"
+    printf '\r\n[%s\\Time_restrictions\\%s]\r\n' "${store_key/#HKLM\\/HKEY_LOCAL_MACHINE\\}" "$1" >>"$reg"
     for day in 1 2 3 4 5 6 7; do printf '"Time%d"="%s"\r\n' "$day" "$rule" >>"$reg"; done
     shift 2
   done
   w reg import "$(winepath_of "$reg")" >/dev/null
 }
 
-# The Windows path of a file of the host (drive Z:).
-winepath_of() { printf 'Z:%s' "${1//\//\\}"; }

@@ -10,7 +10,7 @@ user=$(id -un)
 install_service
 install_account_stand_in "$4"
 write_store REG_DWORD 3
-add_account "$user"
+add_service_account "$user"
 restrict "$user" 1
 
 started=$SECONDS

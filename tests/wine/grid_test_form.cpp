@@ -2,9 +2,13 @@
 // The grid's handlers work as the editor's do: the reported cells flip their flags, an exit
 // parks the selection on the header cell (0, 0), and the draw handler paints a set flag red, a
 // clear one white and the header in the button face with the hour over every even column.
-// Each report and exit is written to a log file, one a line:
-//   select COL,ROW COL,ROW ...   (the cells of one OnSelectCells, column by column)
+// Each report and exit is written to a log file, one a line, and so is a click on the label
+// "Mark", which changes nothing else: a test clicks it after its input to learn when all
+// that input is handled.
+//   mark at LEFT TOP WIDTH HEIGHT   (the label's place in the form, once it shows)
+//   select COL,ROW COL,ROW ...      (the cells of one OnSelectCells, column by column)
 //   exit
+//   mark
 //   grid_test_form.exe LOG_FILE            the grid's form, "Grid test form"
 //   grid_test_form.exe LOG_FILE cover      a bare form at the same place, "Grid cover"
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/bitmap_button.h"
 #include "platform/gui/form.h"
+#include "platform/gui/label.h"
 #include "platform/gui/string_grid.h"
 #include "tests/wine/test_event_log.h"
 
@@ -70,10 +75,22 @@ class GridForm : public Form {
     other.SetCaption("Other");
     other.SetTabOrder(1);
     other.OnClick = [](Component&) { Log("click Other"); };
+
+    mark_ = &Create<Label>("Mark");
+    mark_->SetParent(this);
+    mark_->SetBounds(300, 210, 0, 0);
+    mark_->SetCaption("Mark");
+    mark_->OnClick = [](Component&) { Log("mark"); };
+    OnShow = [this](Component&) {
+      const Rect& place = mark_->BoundsRect();
+      Log("mark at " + std::to_string(place.Left) + " " + std::to_string(place.Top) + " " +
+          std::to_string(place.Width()) + " " + std::to_string(place.Height()));
+    };
   }
 
  private:
   StringGrid* grid_ = nullptr;
+  Label* mark_ = nullptr;
   std::array<std::array<int32_t, 8>, 48> flags_{};
 };
 

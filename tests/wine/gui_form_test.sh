@@ -10,7 +10,6 @@ form=$1 tool=$2 prefix=$3 work=$(realpath -m "$4")
 . "$(dirname "$0")/gui_lib.sh"
 gui_setup "$prefix" "$work" "$tool"
 log=$work/events.log
-windows_path() { echo "Z:${1//\//\\}"; }
 
 fail() { echo "FAIL: $*"; echo "--- events:"; cat "$log" 2>/dev/null; FAIL_SAID=1; exit 1; }
 # Waits until the log has a line matching $1.
@@ -30,7 +29,7 @@ is_colour() {
 
 # 800 x 60: wider than the page, red on the left, blue on the right.
 convert -size 400x60 xc:'#FF0000' -size 400x60 xc:'#0000FF' +append -quality 95 "$work/picture.jpg"
-gui_start "$form" "$(windows_path "$log")" "$(windows_path "$work/picture.jpg")"
+gui_start "$form" "$(winepath_of "$log")" "$(winepath_of "$work/picture.jpg")"
 window=$(gui_window "Gui test form")
 wait_line '^combo field'
 [ "$(gui_size "$window")" = 600x400 ] || fail "client size $(gui_size "$window"), not 600x400"
@@ -100,9 +99,10 @@ echo "events:"; cat "$log"
 
 # start /min asks for SW_SHOWMINNOACTIVE; /wait keeps start running as long as the program.
 log=$work/minimised.log
-gui_start start /wait /min /unix "$form" "$(windows_path "$log")"
+gui_start start /wait /min /unix "$form" "$(winepath_of "$log")"
 wait_line '^run'
-sleep 2
+# Once the program waits for input with none pending, all its start is handled.
+gui_tool idle "Gui test app" || fail "the minimised program did not come to wait for input"
 [ "$(count '^show')" = 0 ] || fail "OnShow ran before the restore"
 [ -z "$(xdotool search --onlyvisible --name '^Gui test form$' 2>/dev/null)" ] || fail "the form shows while minimised"
 gui_tool restore "Gui test app" || fail "no application window"

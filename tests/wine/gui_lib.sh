@@ -10,7 +10,16 @@
 #   gui_key W KEY...                 keys (xdotool names) to the focused control of W's program
 #   gui_pixel W X Y                  the colour at client (X, Y) of W, as #RRGGBB
 #   gui_size W                       the client size of W, as "WIDTHxHEIGHT"
-#   gui_tool close|restore|text CAPTION   the window tool in the prefix (no window manager here)
+#   gui_tool close|restore|text|idle|place CAPTION ...   the window tool in the prefix (no window
+#                                    manager here)
+#   gui_place CAPTION CONTROL...     prints "LEFT TOP WIDTH HEIGHT" of each shown control (see
+#                                    the tool), a line each
+#   gui_click_control W CAPTION CONTROL   left click at the middle of that control of W
+#   gui_grid W CAPTION               waits until the string grid of W shows its lines; its place
+#                                    and cells in GRID_X, GRID_Y, GRID_WIDTH, GRID_HEIGHT,
+#                                    GRID_COL_PITCH, GRID_ROW_PITCH
+#   gui_grid_wait W                  the same for a grid whose GRID_X...GRID_HEIGHT are known
+#   gui_cell_x COL, gui_cell_y ROW   the middle of a cell of that grid, in W's client area
 #   gui_wait_exit PID [SECONDS]      waits until PID ends; fails after SECONDS (GUI_WAIT)
 #   gui_expect WHAT EXPECTED COMMAND...   waits until COMMAND prints EXPECTED; fails after
 #                                    GUI_WAIT s with what it printed last
@@ -84,10 +93,57 @@ gui_size() {
 
 gui_tool() { "$wine" "$GUI_TOOL" "$@" 2>>"$GUI_WORK/program.out" | tr -d '\r'; }
 
+gui_place() {  # CAPTION CONTROL...
+  gui_tool place "$@" || fail "no shown control ${*:2} in the window \"$1\""
+}
+
+gui_click_control() {  # W CAPTION CONTROL
+  local left top width height
+  read -r left top width height <<<"$(gui_place "$2" "$3")"
+  gui_click "$1" $((left + width / 2)) $((top + height / 2))
+}
+
+gui_grid() {  # W CAPTION
+  read -r GRID_X GRID_Y GRID_WIDTH GRID_HEIGHT <<<"$(gui_place "$2" TavorinStringGrid)"
+  gui_grid_wait "$1"
+}
+gui_grid_wait() {  # W
+  wait_until "$GUI_WAIT" gui_grid_lines "$1" || fail "waited $GUI_WAIT s for the grid's lines to show"
+}
+
+# gui_grid_lines W: the pitches from one screenshot of the grid's client area; false until it
+# shows two lines each way. The lines between data cells are silver and cross all the data
+# rows or columns, so the columns of pixels with the most silver are the lines between
+# columns, and so for the rows. The cells start at the client area's corner, each followed
+# by its line.
+gui_grid_lines() {
+  local pitches
+  import -window "$1" "$GUI_WORK/grid.png"
+  pitches=$(convert "$GUI_WORK/grid.png" -crop "${GRID_WIDTH}x$GRID_HEIGHT+$GRID_X+$GRID_Y" +repage -depth 8 txt:- |
+    awk -F'[,: ]+' -v width="$GRID_WIDTH" -v height="$GRID_HEIGHT" '
+      function pitch(silver, size,   i, most, lines, previous, step) {
+        for (i = 0; i < size; i++) if (silver[i] > most) most = silver[i]
+        for (i = 0; i < size; i++) {
+          if (most == 0 || silver[i] != most) continue
+          if (lines == 1) step = i - previous
+          else if (lines > 1 && i - previous != step) return 0
+          previous = i
+          lines++
+        }
+        return lines >= 2 ? step : 0
+      }
+      /#C0C0C0/ { column[$1]++; row[$2]++ }
+      END { across = pitch(column, width); down = pitch(row, height); if (across && down) print across, down }')
+  [ -n "$pitches" ] || return 1
+  read -r GRID_COL_PITCH GRID_ROW_PITCH <<<"$pitches"
+}
+
+gui_cell_x() { echo $((GRID_X + GRID_COL_PITCH * $1 + (GRID_COL_PITCH - 1) / 2)); }
+gui_cell_y() { echo $((GRID_Y + GRID_ROW_PITCH * $1 + (GRID_ROW_PITCH - 1) / 2)); }
+
 gui_wait_exit() {  # PID [SECONDS]
   local seconds=${2:-$GUI_WAIT}
-  ended() { ! kill -0 "$1" 2>/dev/null; }
-  if wait_until "$seconds" ended "$1"; then
+  if wait_until "$seconds" process_ended "$1"; then
     wait "$1" 2>/dev/null || true
     return 0
   fi

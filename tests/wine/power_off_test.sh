@@ -16,7 +16,7 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
 trap 'status=$?; failure_note $status; prefix_down; rm -rf "$work/prefix"' EXIT
 # The probe's timer makes a message-only window.
 DESKTOP_TOOL=$tool prefix_up
-windows_work="Z:${work//\//\\}\\"
+windows_work="$(winepath_of "$work")\\"
 
 "$wine" cmd /c "echo up> ${windows_work}sentinel.txt & ping -n 600 127.0.0.1" >/dev/null 2>&1 &
 sentinel=$!
@@ -26,11 +26,10 @@ wait_until $seconds sentinel_up || fail "waited $seconds s for the sentinel's fi
 "$wine" "$probe" "$windows_work" >/dev/null 2>&1 &
 probe_pid=$!
 
-ended() { ! kill -0 "$1" 2>/dev/null; }
-both_ended() { ended "$sentinel" && ended "$probe_pid"; }
+both_ended() { process_ended "$sentinel" && process_ended "$probe_pid"; }
 wait_until $seconds both_ended || true
-ended "$sentinel" || fail "waited $seconds s for the power-off to end the sentinel; it outlived it"
-ended "$probe_pid" || fail "waited $seconds s for the power-off to end the probe; it outlived it"
+process_ended "$sentinel" || fail "waited $seconds s for the power-off to end the sentinel; it outlived it"
+process_ended "$probe_pid" || fail "waited $seconds s for the power-off to end the probe; it outlived it"
 
 log=$work/debug_tavorin.log
 [ -f "$log" ] || fail "no log file"
