@@ -59,8 +59,7 @@ install_service() {
   timeout "$e2e_wait" "$wine" "$service_win" /INSTALL /SILENT 2>>"$work/commands.err" || fail "/INSTALL /SILENT failed"
 }
 
-# The service's state as Wine's sc reports it (1 stopped, 4 running...).
-service_state() { w sc query Tavorin | sed -n 's/.*STATE *: *\([0-9]*\).*/\1/p'; }
+service_state() { service_state_of Tavorin; }
 service_is() { [ "$(service_state)" = "$1" ]; }
 
 # write_store DEBUG_TYPE DEBUG_DATA: the level and the log folder, no restricted account.
