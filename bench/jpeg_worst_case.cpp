@@ -50,9 +50,7 @@ int Make(const std::string& dir, int side, double work) {
     const int size = side > 0 ? side : model.side;
     const std::vector<uint8_t> samples = tavorin::test::PhotoLikeSamples(size, size, model.channels);
     for (const bool arithmetic : {false, true}) {
-      JpegEncoding encoding;
-      encoding.progressive = true;
-      encoding.arithmetic = arithmetic;
+      const JpegEncoding encoding{.progressive = true, .arithmetic = arithmetic};
       const std::vector<uint8_t> jpeg = tavorin::test::EncodeJpeg(size, size, model.colors, samples, 90, encoding);
       const size_t last = tavorin::test::ListScans(jpeg).scans.size() - 1;
       std::vector<size_t> others;

@@ -45,11 +45,7 @@ std::vector<uint8_t> Flat(int width, int height, SampleColors colors, std::vecto
   return EncodeJpeg(width, height, colors, samples, 95, encoding);
 }
 
-JpegEncoding Progressive() {
-  JpegEncoding encoding;
-  encoding.progressive = true;
-  return encoding;
-}
+constexpr JpegEncoding kProgressive{.progressive = true};
 
 Rgb PixelAt(const Bitmap& bitmap, int x, int y) {
   const uint8_t* p = bitmap.Row(y) + x * 4;
@@ -114,29 +110,20 @@ TEST(JpegImage, LoadsWhatRealEncodersWrite) {
     const char* name;
     JpegEncoding encoding;
   };
-  auto with = [](bool progressive, bool arithmetic, bool optimize, int restart_rows, bool transcoded) {
-    JpegEncoding encoding;
-    encoding.progressive = progressive;
-    encoding.arithmetic = arithmetic;
-    encoding.optimize = optimize;
-    encoding.restart_rows = restart_rows;
-    encoding.transcoded = transcoded;
-    return encoding;
-  };
   const Switches switches[] = {
-      {"cjpeg (baseline)", with(false, false, false, 0, false)},
-      {"cjpeg -optimize", with(false, false, true, 0, false)},
-      {"cjpeg -arithmetic", with(false, true, false, 0, false)},
-      {"cjpeg -restart 1", with(false, false, false, 1, false)},
-      {"cjpeg -progressive", with(true, false, false, 0, false)},
-      {"cjpeg -progressive -optimize", with(true, false, true, 0, false)},
-      {"cjpeg -progressive -arithmetic", with(true, true, false, 0, false)},
-      {"cjpeg -progressive -restart 1", with(true, false, false, 1, false)},
-      {"cjpeg -progressive -arithmetic -restart 1", with(true, true, false, 1, false)},
-      {"jpegtran -optimize", with(false, false, true, 0, true)},
-      {"jpegtran -progressive", with(true, false, false, 0, true)},
-      {"jpegtran -progressive -optimize", with(true, false, true, 0, true)},
-      {"jpegtran -progressive -arithmetic", with(true, true, false, 0, true)},
+      {"cjpeg (baseline)", {}},
+      {"cjpeg -optimize", {.optimize = true}},
+      {"cjpeg -arithmetic", {.arithmetic = true}},
+      {"cjpeg -restart 1", {.restart_rows = 1}},
+      {"cjpeg -progressive", {.progressive = true}},
+      {"cjpeg -progressive -optimize", {.progressive = true, .optimize = true}},
+      {"cjpeg -progressive -arithmetic", {.progressive = true, .arithmetic = true}},
+      {"cjpeg -progressive -restart 1", {.progressive = true, .restart_rows = 1}},
+      {"cjpeg -progressive -arithmetic -restart 1", {.progressive = true, .arithmetic = true, .restart_rows = 1}},
+      {"jpegtran -optimize", {.optimize = true, .transcoded = true}},
+      {"jpegtran -progressive", {.progressive = true, .transcoded = true}},
+      {"jpegtran -progressive -optimize", {.progressive = true, .optimize = true, .transcoded = true}},
+      {"jpegtran -progressive -arithmetic", {.progressive = true, .arithmetic = true, .transcoded = true}},
   };
   for (const Colours& c : colours) {
     for (const Switches& s : switches) {
@@ -173,8 +160,8 @@ TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
     const char* error;  // the error's class and message
   };
   const std::vector<uint8_t> good = Quadrants();
-  const std::vector<uint8_t> progressive_cmyk = Flat(16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, Progressive());
-  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, Progressive());
+  const std::vector<uint8_t> progressive_cmyk = Flat(16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, kProgressive);
+  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, kProgressive);
   const Case cases[] = {
       {"empty", {}, "JpegError: Empty input file"},
       {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "JpegError: Not a JPEG file: starts with 0x47 0x49"},
@@ -222,7 +209,7 @@ TEST(JpegImage, DecodesWhatLibjpegOnlyWarnsAbout) {
   // A tall picture, so that half its scan data holds its top rows and not its bottom ones.
   const std::vector<uint8_t> tall = Flat(16, 256, SampleColors::kGray, {200});
   const size_t tall_data = test::FirstScanData(tall);
-  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, Progressive());
+  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, kProgressive);
   const Case cases[] = {
       {"4 extraneous bytes before the scan", test::WithBytesBefore(quadrants, 0xDA, 4), 32, 32, {255, 0, 0},
        {255, 255, 255}},
@@ -254,7 +241,7 @@ TEST(JpegImage, DecodesWhatLibjpegOnlyWarnsAbout) {
 // The work is counted as each scan begins, before its data is decoded: a file past the bound
 // stops at the scan that crosses it, not at a later one nor at its end.
 TEST(JpegImage, StopsAtTheScanThatPassesTheWorkAllowed) {
-  const std::vector<uint8_t> grey = Flat(24, 16, SampleColors::kGray, {77}, Progressive());
+  const std::vector<uint8_t> grey = Flat(24, 16, SampleColors::kGray, {77}, kProgressive);
   const size_t last = test::ListScans(grey).scans.size() - 1;
   std::vector<size_t> others;
   for (size_t scan = 1; scan <= last; ++scan) others.push_back(scan);
