@@ -8,7 +8,6 @@
 //   jpeg_decode start              returns at once: the program's start-up alone
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,30 +23,10 @@ namespace {
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 
-// Something like a photograph for the entropy decoder: smooth shading, mid-sized detail and
-// grain, the same on every run.
-std::vector<uint8_t> PhotoLikeSamples() {
-  std::vector<uint8_t> samples(size_t(kWidth) * kHeight * 3);
-  uint32_t seed = 12345;
-  size_t i = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const double shade = 0.5 + 0.25 * std::sin(x / 400.0) + 0.2 * std::cos(y / 300.0);
-      const double detail = 20 * std::sin(x / 7.0 + std::sin(y / 11.0)) * std::cos(y / 9.0);
-      for (int channel = 0; channel < 3; ++channel) {
-        seed = seed * 1664525u + 1013904223u;
-        const double grain = int((seed >> 24) % 25) - 12;
-        const double value = shade * (180 + 30 * channel) + detail + grain;
-        samples[i++] = uint8_t(std::clamp(value, 0.0, 255.0));
-      }
-    }
-  }
-  return samples;
-}
-
 int Make(const char* path) {
   const std::vector<uint8_t> jpeg =
-      tavorin::test::EncodeJpeg(kWidth, kHeight, tavorin::test::SampleColors::kRgb, PhotoLikeSamples(), 90);
+      tavorin::test::EncodeJpeg(kWidth, kHeight, tavorin::test::SampleColors::kRgb,
+                                 tavorin::test::PhotoLikeSamples(kWidth, kHeight, 3), 90);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
   std::printf("%s: %d x %d, %zu bytes\n", path, kWidth, kHeight, jpeg.size());
   return 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace tavorin {
 
@@ -14,6 +15,10 @@ class BitmapError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+/// "Picture of W x H pixels is too large": what a picture that passes a size cap raises, the
+/// bitmap's own or the decoder's, one message for the one cause.
+std::string PictureTooLarge(uint64_t width, uint64_t height);
 
 /// Top-down rows of 32-bit pixels, bytes B, G, R and a fourth that a BI_RGB DIB ignores.
 class Bitmap {

@@ -16,13 +16,8 @@ namespace {
 // picture at once: a progressive or multi-scan picture holds all its coefficients, 128 bytes
 // for each 8 x 8 block of each component. Three components as large as a bitmap may be fit
 // (384 MiB at 8192 x 8192 without subsampling); four, as CMYK has, fit up to 8184 x 8184, and
-// a larger picture of four fails as too large to decode.
+// a larger picture of four fails as too large.
 constexpr long kMaxDecoderMemory = 512L << 20;
-
-// Encoders write about ten scans, but a file may repeat one without end, and libjpeg decodes
-// the whole picture again for each: a small file could hold the editor for minutes. This is
-// the limit that libjpeg-turbo's TurboJPEG sets.
-constexpr int kMaxScans = 500;
 
 struct ErrorManager {
   jpeg_error_mgr base;  // first, so that libjpeg's pointer to it points to the whole
@@ -37,24 +32,45 @@ struct ErrorManager {
 
 // libjpeg's own handler ends the process; this one ends the decode with libjpeg's message,
 // except past the memory cap, where libjpeg asks for a temporary file that it does not support
-// and says only that.
+// and says only that: there the picture is too large, as a bitmap past its cap says.
 [[noreturn]] void ExitToStep(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   if (errors->base.msg_code == JERR_NO_BACKING_STORE) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    std::snprintf(errors->message, sizeof errors->message, "Picture of %u x %u pixels is too large to decode",
-                  static_cast<unsigned>(decompress->image_width), static_cast<unsigned>(decompress->image_height));
+    std::snprintf(errors->message, sizeof errors->message, "%s",
+                  PictureTooLarge(decompress->image_width, decompress->image_height).c_str());
   } else {
     errors->base.format_message(info, errors->message);
   }
   ResumeStep(errors);
 }
 
-// libjpeg calls this between the units of its work, each scan's start among them.
-void LimitScans(j_common_ptr info) {
-  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans) return;
+// The work of the scans that a decode has met so far (JpegImage::kMaxDecodeWork).
+struct WorkDone {
+  jpeg_progress_mgr base;  // first, so that libjpeg's pointer to it points to the whole
+  int scan = 0;            // the last scan counted
+  uint64_t work = 0;
+};
+
+uint64_t BlocksOf(const jpeg_component_info& component) {
+  return uint64_t{component.width_in_blocks} * component.height_in_blocks;
+}
+
+// libjpeg calls this between the units of its work. Once a scan's header is read and before
+// its data is, the scan's work is added, and a scan past the bound ends the decode.
+void BoundWork(j_common_ptr common) {
+  const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  auto* done = reinterpret_cast<WorkDone*>(info->progress);
+  if (info->input_scan_number == done->scan) return;
+  done->scan = info->input_scan_number;
+  uint64_t blocks = 0;
+  for (int i = 0; i < info->comps_in_scan; ++i) blocks += BlocksOf(*info->cur_comp_info[i]);
+  done->work += blocks * static_cast<uint64_t>(info->Se - info->Ss + 1 + JpegImage::kBlockOverhead);
+  uint64_t picture = 0;
+  for (int i = 0; i < info->num_components; ++i) picture += BlocksOf(info->comp_info[i]);
+  if (done->work <= picture * (64 + JpegImage::kBlockOverhead) * JpegImage::kMaxDecodeWork) return;
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  std::snprintf(errors->message, sizeof errors->message, "Progressive JPEG image has more than %d scans", kMaxScans);
+  std::snprintf(errors->message, sizeof errors->message, "Picture has too many scans to decode");
   ResumeStep(errors);
 }
 
@@ -71,8 +87,8 @@ class Decompressor {
     errors_.base.output_message = DropMessage;
     Step([this] { jpeg_create_decompress(&info_); });
     info_.mem->max_memory_to_use = kMaxDecoderMemory;
-    progress_.progress_monitor = LimitScans;
-    info_.progress = &progress_;
+    work_.base.progress_monitor = BoundWork;
+    info_.progress = &work_.base;
   }
   ~Decompressor() { jpeg_destroy_decompress(&info_); }
   Decompressor(const Decompressor&) = delete;
@@ -91,7 +107,7 @@ class Decompressor {
  private:
   jpeg_decompress_struct info_{};
   ErrorManager errors_{};
-  jpeg_progress_mgr progress_{};
+  WorkDone work_{};
 };
 
 // Reads CMYK rows (Adobe's YCCK comes as CMYK too) and mixes them into the bitmap's order.

@@ -11,7 +11,7 @@
 namespace tavorin {
 
 /// A JPEG that cannot be opened or decoded: what() is libjpeg's error message, or says that the
-/// picture has too many scans or is too large to decode.
+/// picture has too many scans to decode or is too large.
 class JpegError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -21,6 +21,19 @@ class JpegError : public std::runtime_error {
 /// as libjpeg fills it in; a failed load raises and leaves the picture as it was.
 class JpegImage {
  public:
+  /// The most work a decode takes on, in pictures: a scan's work is the 8 x 8 blocks of the
+  /// components it covers times the coefficients of its band plus kBlockOverhead, a picture's
+  /// its blocks (those of all its components) times 64 plus kBlockOverhead, which a baseline
+  /// scan does. A scan costs about its work whatever its size in the file, so a small file
+  /// that repeats one would otherwise hold the program for minutes. The progressive scripts
+  /// of encoders (cjpeg, jpegtran and the reference libjpeg's) do from 2.8 to 3.6; scans
+  /// repeated up to 4 took at most 2.6 times a normal decode of the picture.
+  static constexpr int kMaxDecodeWork = 4;
+  /// What a block of a scan costs besides its coefficients, in coefficients: a repeated
+  /// arithmetic-coded DC scan took 110 ns a block, a repeated Huffman refinement of the 63 AC
+  /// coefficients 530 ns.
+  static constexpr int kBlockOverhead = 15;
+
   /// Decodes the file at `path`; JpegError when it cannot be opened or decoded, BitmapError
   /// when its pixels cannot be allocated.
   void LoadFromFile(const std::string& path);

@@ -23,10 +23,12 @@ Bitmap DecodeStoredBitmap(const uint8_t* data, size_t size) {
     throw std::invalid_argument("Not an uncompressed 32-bit bitmap");
   }
   const int32_t rows = height < 0 ? -height : height;
-  Bitmap bitmap(width, rows);
-  if (offset > size || (size - offset) / bitmap.Stride() < static_cast<size_t>(rows)) {
+  // Before the bitmap is allocated: a few bytes may declare pixels of many megabytes.
+  const uint64_t stride = uint64_t{static_cast<uint32_t>(width)} * 4;
+  if (offset > size || (size - offset) / stride < static_cast<uint64_t>(rows)) {
     throw std::invalid_argument("Bitmap file cut short");
   }
+  Bitmap bitmap(width, rows);
   // A positive height stores the rows bottom-up.
   for (int32_t y = 0; y < rows; ++y) {
     const int32_t stored = height > 0 ? rows - 1 - y : y;

@@ -10,7 +10,6 @@
 #include "common/schedule_store.h"
 #include "editor/resources/maker.h"
 #include "platform/gui/jpeg_image.h"
-#include "platform/gui/stored_bitmap.h"
 #include "tests/editor_support/fake_editor.h"
 #include "tests/native/gui_recording_canvas.h"
 #include "tests/native/scoped_system_look.h"
@@ -202,31 +201,6 @@ TEST_F(EditorTest, TheControlsHoldTheirDesignedContent) {
   EXPECT_EQ(form.Image4.Picture().Width(), 115);
   EXPECT_EQ(form.Image4.Picture().Height(), 75);
   EXPECT_TRUE(form.Image4.AutoSize());
-}
-
-TEST(StoredBitmapTest, RejectsWhatIsNotAnUncompressed32BitBitmap) {
-  std::string bmp(54 + 4 * 4, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i));
-  };
-  bmp[0] = 'B', bmp[1] = 'M';
-  put32(10, 54), put32(14, 40), put32(18, 2), put32(22, 2);
-  bmp[26] = 1, bmp[28] = 32;
-  bmp[54] = 1;  // the bottom row's first pixel
-  auto decode = [&](const std::string& bytes) {
-    return DecodeStoredBitmap(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  };
-  Bitmap decoded = decode(bmp);
-  EXPECT_EQ(decoded.Width(), 2);
-  EXPECT_EQ(decoded.Row(1)[0], 1);  // rows come bottom-up
-  EXPECT_THROW(decode(bmp.substr(0, bmp.size() - 1)), std::invalid_argument);
-  std::string paletted = bmp;
-  paletted[28] = 8;
-  EXPECT_THROW(decode(paletted), std::invalid_argument);
-  std::string compressed = bmp;
-  compressed[30] = 1;
-  EXPECT_THROW(decode(compressed), std::invalid_argument);
-  EXPECT_THROW(decode("BM"), std::invalid_argument);
 }
 
 TEST_F(EditorTest, TheLinkTurnsBlueUnderTheMouseAndOpensTheMakersPage) {

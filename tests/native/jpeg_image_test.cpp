@@ -13,9 +13,11 @@ namespace tavorin {
 namespace {
 
 using test::EncodeJpeg;
-using test::JpegCoding;
+using test::JpegEncoding;
 using test::SampleColors;
 using test::WithFrame;
+
+constexpr double kMostWork = JpegImage::kMaxDecodeWork;
 
 struct Rgb {
   int r, g, b;
@@ -37,11 +39,13 @@ std::vector<uint8_t> Quadrants() {
 
 // A picture of one colour, given as one pixel's samples.
 std::vector<uint8_t> Flat(int width, int height, SampleColors colors, std::vector<uint8_t> pixel,
-                          JpegCoding coding = JpegCoding::kBaseline) {
+                          const JpegEncoding& encoding = {}) {
   std::vector<uint8_t> samples;
   for (int i = 0; i < width * height; ++i) samples.insert(samples.end(), pixel.begin(), pixel.end());
-  return EncodeJpeg(width, height, colors, samples, 95, coding);
+  return EncodeJpeg(width, height, colors, samples, 95, encoding);
 }
+
+constexpr JpegEncoding kProgressive{.progressive = true};
 
 Rgb PixelAt(const Bitmap& bitmap, int x, int y) {
   const uint8_t* p = bitmap.Row(y) + x * 4;
@@ -80,35 +84,60 @@ TEST(JpegImage, DecodesTopDownRowsInBitmapByteOrder) {
   ExpectNear(PixelAt(image.GetBitmap(), 24, 24), {255, 255, 255});
 }
 
-TEST(JpegImage, DecodesGreyCmykAndProgressiveToTheirColours) {
-  struct Case {
+// What cjpeg and jpegtran write, with their switches that choose the scans and their coding,
+// for each colour model: each loads with its colours.
+TEST(JpegImage, LoadsWhatRealEncodersWrite) {
+  struct Colours {
     const char* name;
     int width, height;
     SampleColors colors;
     std::vector<uint8_t> pixel;
     Rgb expected;
-    JpegCoding coding = JpegCoding::kBaseline;
+    bool subsampled = true;
   };
-  const Case cases[] = {
+  const Colours colours[] = {
       {"grey", 16, 16, SampleColors::kGray, {128}, {128, 128, 128}},
       {"grey of an odd size", 13, 7, SampleColors::kGray, {200}, {200, 200, 200}},
       {"rgb of an odd size", 9, 3, SampleColors::kRgb, {10, 120, 230}, {10, 120, 230}},
+      {"rgb, colour planes subsampled", 24, 20, SampleColors::kRgb, {10, 120, 230}, {10, 120, 230}},
+      {"rgb, -sample 1x1", 24, 20, SampleColors::kRgb, {10, 120, 230}, {10, 120, 230}, false},
       {"cmyk without ink", 16, 16, SampleColors::kCmyk, {255, 255, 255, 255}, {255, 255, 255}},
-      {"cmyk magenta and yellow", 16, 16, SampleColors::kCmyk, {255, 0, 0, 255}, {255, 0, 0}},
+      {"cmyk magenta and yellow", 24, 20, SampleColors::kCmyk, {255, 0, 0, 255}, {255, 0, 0}},
       {"cmyk cyan", 16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, {0, 255, 255}},
       {"cmyk half black", 16, 16, SampleColors::kCmyk, {255, 255, 255, 128}, {128, 128, 128}},
-      {"progressive rgb", 24, 20, SampleColors::kRgb, {10, 120, 230}, {10, 120, 230}, JpegCoding::kProgressive},
-      {"progressive cmyk", 24, 20, SampleColors::kCmyk, {255, 0, 0, 255}, {255, 0, 0}, JpegCoding::kProgressive},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> file = Flat(c.width, c.height, c.colors, c.pixel, c.coding);
-    JpegImage image;
-    image.LoadFromMemory(file.data(), file.size());
-    ASSERT_EQ(image.Width(), c.width);
-    ASSERT_EQ(image.Height(), c.height);
-    ExpectNear(PixelAt(image.GetBitmap(), 0, 0), c.expected);
-    ExpectNear(PixelAt(image.GetBitmap(), c.width - 1, c.height - 1), c.expected);
+  struct Switches {
+    const char* name;
+    JpegEncoding encoding;
+  };
+  const Switches switches[] = {
+      {"cjpeg (baseline)", {}},
+      {"cjpeg -optimize", {.optimize = true}},
+      {"cjpeg -arithmetic", {.arithmetic = true}},
+      {"cjpeg -restart 1", {.restart_rows = 1}},
+      {"cjpeg -progressive", {.progressive = true}},
+      {"cjpeg -progressive -optimize", {.progressive = true, .optimize = true}},
+      {"cjpeg -progressive -arithmetic", {.progressive = true, .arithmetic = true}},
+      {"cjpeg -progressive -restart 1", {.progressive = true, .restart_rows = 1}},
+      {"cjpeg -progressive -arithmetic -restart 1", {.progressive = true, .arithmetic = true, .restart_rows = 1}},
+      {"jpegtran -optimize", {.optimize = true, .transcoded = true}},
+      {"jpegtran -progressive", {.progressive = true, .transcoded = true}},
+      {"jpegtran -progressive -optimize", {.progressive = true, .optimize = true, .transcoded = true}},
+      {"jpegtran -progressive -arithmetic", {.progressive = true, .arithmetic = true, .transcoded = true}},
+  };
+  for (const Colours& c : colours) {
+    for (const Switches& s : switches) {
+      SCOPED_TRACE(std::string(s.name) + ", " + c.name);
+      JpegEncoding encoding = s.encoding;
+      encoding.subsampled = c.subsampled;
+      const std::vector<uint8_t> file = Flat(c.width, c.height, c.colors, c.pixel, encoding);
+      JpegImage image;
+      image.LoadFromMemory(file.data(), file.size());
+      ASSERT_EQ(image.Width(), c.width);
+      ASSERT_EQ(image.Height(), c.height);
+      ExpectNear(PixelAt(image.GetBitmap(), 0, 0), c.expected);
+      ExpectNear(PixelAt(image.GetBitmap(), c.width - 1, c.height - 1), c.expected);
+    }
   }
 }
 
@@ -128,12 +157,11 @@ TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
-    const char* error;  // how the error's class and message begin
+    const char* error;  // the error's class and message
   };
   const std::vector<uint8_t> good = Quadrants();
-  const std::vector<uint8_t> progressive_cmyk =
-      Flat(16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, JpegCoding::kProgressive);
-  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, JpegCoding::kProgressive);
+  const std::vector<uint8_t> progressive_cmyk = Flat(16, 16, SampleColors::kCmyk, {0, 255, 255, 255}, kProgressive);
+  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, kProgressive);
   const Case cases[] = {
       {"empty", {}, "JpegError: Empty input file"},
       {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "JpegError: Not a JPEG file: starts with 0x47 0x49"},
@@ -145,10 +173,11 @@ TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
        "BitmapError: Picture of 60000 x 60000 pixels is too large"},
       {"one row over the limit", WithFrame(good, 8, 8192, 8193),
        "BitmapError: Picture of 8192 x 8193 pixels is too large"},
+      // One cause, one message, whichever cap the picture passes.
       {"progressive cmyk past the decoder's memory", WithFrame(progressive_cmyk, 8, 8190, 8190),
-       "JpegError: Picture of 8190 x 8190 pixels is too large to decode"},
-      {"one scan more than allowed", test::WithFirstScanRepeated(progressive_grey, 501),
-       "JpegError: Progressive JPEG image has more than 500 scans"},
+       "JpegError: Picture of 8190 x 8190 pixels is too large"},
+      {"one scan more than the work allowed", test::WithScanRepeatedToWork(progressive_grey, {}, 0, {}, kMostWork, 1),
+       "JpegError: Picture has too many scans to decode"},
   };
   test::TempDir dir;
   const std::string path = (dir.path() / "bad.jpg").string();
@@ -157,10 +186,10 @@ TEST(JpegImage, BadFilesRaiseTheirErrorAndKeepThePicture) {
     JpegImage image;
     image.LoadFromMemory(good.data(), good.size());
     const std::string from_memory = ErrorOf([&] { image.LoadFromMemory(c.bytes.data(), c.bytes.size()); });
-    EXPECT_EQ(from_memory.rfind(c.error, 0), 0u) << from_memory;
+    EXPECT_EQ(from_memory, c.error);
     test::WriteFileBytes(path, std::string(c.bytes.begin(), c.bytes.end()));
     const std::string from_file = ErrorOf([&] { image.LoadFromFile(path); });
-    EXPECT_EQ(from_file.rfind(c.error, 0), 0u) << from_file;
+    EXPECT_EQ(from_file, c.error);
     EXPECT_EQ(image.Width(), 32);
     EXPECT_EQ(image.Height(), 32);
   }
@@ -180,7 +209,7 @@ TEST(JpegImage, DecodesWhatLibjpegOnlyWarnsAbout) {
   // A tall picture, so that half its scan data holds its top rows and not its bottom ones.
   const std::vector<uint8_t> tall = Flat(16, 256, SampleColors::kGray, {200});
   const size_t tall_data = test::FirstScanData(tall);
-  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, JpegCoding::kProgressive);
+  const std::vector<uint8_t> progressive_grey = Flat(8, 8, SampleColors::kGray, {77}, kProgressive);
   const Case cases[] = {
       {"4 extraneous bytes before the scan", test::WithBytesBefore(quadrants, 0xDA, 4), 32, 32, {255, 0, 0},
        {255, 255, 255}},
@@ -188,8 +217,8 @@ TEST(JpegImage, DecodesWhatLibjpegOnlyWarnsAbout) {
        {255, 255, 255}},
       {"cut short in its scan data", {tall.begin(), tall.begin() + tall_data + (tall.size() - tall_data) / 2}, 16,
        256, {200, 200, 200}, grey},
-      {"the most scans allowed", test::WithFirstScanRepeated(progressive_grey, 500), 8, 8, {77, 77, 77},
-       {77, 77, 77}},
+      {"the most work allowed", test::WithScanRepeatedToWork(progressive_grey, {}, 0, {}, kMostWork), 8, 8,
+       {77, 77, 77}, {77, 77, 77}},
   };
   test::TempDir dir;
   const std::string path = (dir.path() / "warned.jpg").string();
@@ -206,6 +235,44 @@ TEST(JpegImage, DecodesWhatLibjpegOnlyWarnsAbout) {
       ExpectNear(PixelAt(image->GetBitmap(), 0, 0), c.top_left);
       ExpectNear(PixelAt(image->GetBitmap(), c.width - 1, c.height - 1), c.bottom_right);
     }
+  }
+}
+
+// The work is counted as each scan begins, before its data is decoded: a file past the bound
+// stops at the scan that crosses it, not at a later one nor at its end.
+TEST(JpegImage, StopsAtTheScanThatPassesTheWorkAllowed) {
+  const std::vector<uint8_t> grey = Flat(24, 16, SampleColors::kGray, {77}, kProgressive);
+  const size_t last = test::ListScans(grey).scans.size() - 1;
+  std::vector<size_t> others;
+  for (size_t scan = 1; scan <= last; ++scan) others.push_back(scan);
+  // After the scan that crosses the bound, a scan header naming a component that the frame
+  // lacks: an error of its own once libjpeg reads it.
+  auto then_bad_scan = [&](std::vector<uint8_t> jpeg) {
+    const test::JpegScan first = test::ListScans(grey).scans.front();
+    std::vector<uint8_t> bad(grey.begin() + static_cast<std::ptrdiff_t>(first.begin),
+                             grey.begin() + static_cast<std::ptrdiff_t>(first.end));
+    bad.at(test::FindSegment(grey, 0xDA) - first.begin + 5) = 0x77;
+    jpeg.insert(jpeg.end() - 2, bad.begin(), bad.end());
+    return jpeg;
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"within the bound, then the bad scan", then_bad_scan(test::WithScanRepeatedToWork(grey, {}, 0, others, kMostWork)),
+       "JpegError: Invalid component ID 119 in SOS"},
+      {"the first scan crosses the bound, then the bad scan",
+       then_bad_scan(test::WithScanRepeatedToWork(grey, {}, 0, others, kMostWork, 1)),
+       "JpegError: Picture has too many scans to decode"},
+      {"the last scan crosses it", then_bad_scan(test::WithScanRepeatedToWork(grey, {0}, last, {}, kMostWork, 1)),
+       "JpegError: Picture has too many scans to decode"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JpegImage image;
+    EXPECT_EQ(ErrorOf([&] { image.LoadFromMemory(c.bytes.data(), c.bytes.size()); }), c.error);
   }
 }
 
