@@ -57,6 +57,16 @@ gui_cleanup() {
   return $status
 }
 
+# gui_cleanup_all: gui_cleanup once every process that the script started has ended
+# (end_children), for a script that starts programs of its own: one left half started would
+# start the prefix's server again while its folder is removed. gui_cleanup takes the exit
+# status from $?, which a failed (exit) in an || list sets without ending the trap.
+gui_cleanup_all() {
+  local status=$?
+  end_children
+  if [ "$status" -eq 0 ]; then gui_cleanup; else (exit "$status") || gui_cleanup; fi
+}
+
 gui_start() {
   "$wine" "$@" >>"$GUI_WORK/program.out" 2>&1 &
   GUI_PID=$!
