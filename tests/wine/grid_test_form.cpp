@@ -1,10 +1,13 @@
-// A form with the string grid of the editor's shape and a button, for the grid's window tests.
-// The grid's handlers work as the editor's do: the reported cells flip their flags, an exit
-// parks the selection on the header cell (0, 0), and the draw handler paints a set flag red, a
-// clear one white and the header in the button face with the hour over every even column.
-// Each report and exit is written to a log file, one a line, and so is a click on the label
-// "Mark", which changes nothing else: a test clicks it after its input to learn when all
-// that input is handled.
+// A form with a string grid of the library tests' own shape (kTestGridShape: fixed columns as
+// well as a fixed row, unlike the editor's) and a button, for the grid's window tests. The
+// grid's handlers work as the editor's do: the reported cells flip their flags, an exit parks
+// the selection on the corner cell (0, 0), and the draw handler paints a set flag red, a clear
+// one white and each fixed cell in the button face, with the column's number over every even
+// column of the fixed row. When the form shows it writes the grid's shape and the label's place
+// to a log file, and then each report and exit, one a line, and each click on the label "Mark",
+// which changes nothing else: a test clicks it after its input to learn when all that input is
+// handled.
+//   shape COLS ROWS FIXED_COLS FIXED_ROWS COL_WIDTH ROW_HEIGHT   (the grid's, once the form shows)
 //   mark at LEFT TOP WIDTH HEIGHT   (the label's place in the form, once it shows)
 //   select COL,ROW COL,ROW ...      (the cells of one OnSelectCells, column by column)
 //   exit
@@ -21,7 +24,9 @@
 #include "platform/gui/bitmap_button.h"
 #include "platform/gui/form.h"
 #include "platform/gui/label.h"
+#include "platform/gui/grid_geometry.h"
 #include "platform/gui/string_grid.h"
+#include "tests/native/grid_test_shape.h"
 #include "tests/wine/test_event_log.h"
 
 namespace tavorin {
@@ -35,12 +40,16 @@ class GridForm : public Form {
 
     grid_ = &Create<StringGrid>("StringGrid1");
     grid_->SetParent(this);
-    grid_->SetBounds(10, 10, 820, 156);
-    grid_->SetColCount(48);
-    grid_->SetRowCount(8);
-    grid_->SetFixedCols(0);
-    grid_->SetDefaultColWidth(16);
-    grid_->SetDefaultRowHeight(18);
+    grid_->SetColCount(kTestGridShape.ColCount);
+    grid_->SetRowCount(kTestGridShape.RowCount);
+    grid_->SetFixedCols(kTestGridShape.FixedCols);
+    grid_->SetFixedRows(kTestGridShape.FixedRows);
+    grid_->SetDefaultColWidth(kTestGridShape.DefaultColWidth);
+    grid_->SetDefaultRowHeight(kTestGridShape.DefaultRowHeight);
+    // The client area holds the whole grid and no more: no scroll bar, nothing past the cells.
+    const GridGeometry whole(kTestGridShape);
+    grid_->SetBounds(10, 10, whole.GridWidth() + 2 * GridGeometry::kBorderWidth,
+                     whole.GridHeight() + 2 * GridGeometry::kBorderWidth);
     grid_->SetTabOrder(0);
     grid_->OnSelectCells = [this](Component&, const std::vector<GridCoord>& cells) {
       std::vector<GridCoord> sorted = cells;
@@ -62,7 +71,7 @@ class GridForm : public Form {
       if (state.Contains(gdFixed)) {
         canvas.SetBrushColor(clBtnFace);
         canvas.FillRect(rect);
-        if (col % 2 == 0) canvas.TextRect(rect, std::to_string(col / 2), TextAlignment::kCenter);
+        if (row == 0 && col % 2 == 0) canvas.TextRect(rect, std::to_string(col), TextAlignment::kCenter);
         return;
       }
       canvas.SetBrushColor(flags_[col][row] != 0 ? clRed : clWhite);
@@ -82,6 +91,9 @@ class GridForm : public Form {
     mark_->SetCaption("Mark");
     mark_->OnClick = [](Component&) { Log("mark"); };
     OnShow = [this](Component&) {
+      Log("shape " + std::to_string(grid_->ColCount()) + " " + std::to_string(grid_->RowCount()) + " " +
+          std::to_string(grid_->FixedCols()) + " " + std::to_string(grid_->FixedRows()) + " " +
+          std::to_string(grid_->DefaultColWidth()) + " " + std::to_string(grid_->DefaultRowHeight()));
       const Rect& place = mark_->BoundsRect();
       Log("mark at " + std::to_string(place.Left) + " " + std::to_string(place.Top) + " " +
           std::to_string(place.Width()) + " " + std::to_string(place.Height()));
@@ -91,7 +103,7 @@ class GridForm : public Form {
  private:
   StringGrid* grid_ = nullptr;
   Label* mark_ = nullptr;
-  std::array<std::array<int32_t, 8>, 48> flags_{};
+  std::array<std::array<int32_t, kTestGridShape.RowCount>, kTestGridShape.ColCount> flags_{};
 };
 
 class CoverForm : public Form {
