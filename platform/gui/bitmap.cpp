@@ -15,7 +15,8 @@ Bitmap::Bitmap(int32_t width, int32_t height) {
   // A header may announce up to 65500 x 65500 pixels in a few bytes: refuse before allocating,
   // so that such a file never takes the memory away.
   const uint64_t bytes = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
-  if (bytes > kMaxBytes) throw BitmapError(PictureTooLarge(static_cast<uint64_t>(width), static_cast<uint64_t>(height)));
+  if (bytes > kMaxBytes)
+    throw BitmapError(PictureTooLarge(static_cast<uint64_t>(width), static_cast<uint64_t>(height)));
   if (bytes > 0) {
     // Left unset: its maker writes every pixel, and a large picture would be written twice.
     pixels_.reset(new (std::nothrow) uint8_t[bytes]);
