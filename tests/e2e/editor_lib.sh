@@ -88,11 +88,8 @@ editor_page_point() { gui_pixel "$EDITOR_WINDOW" $((page_x + 700)) $((page_y + 3
 editor_page_painted() { [ "$(editor_page_point)" != "#000000" ]; }
 editor_grid_painted() { [[ $(cell_colour 0 1) =~ ^#(FFFFFF|FF0000)$ ]]; }
 
-# Client point of grid cell (COL, ROW).
-cell_x() { gui_cell_x "$1"; }
-cell_y() { gui_cell_y "$1"; }
-cell_colour() { gui_pixel "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
-click_cell() { gui_click "$EDITOR_WINDOW" "$(cell_x "$1")" "$(cell_y "$2")"; }
+cell_colour() { gui_pixel "$EDITOR_WINDOW" "$(gui_cell_x "$1")" "$(gui_cell_y "$2")"; }  # COL ROW
+click_cell() { gui_click_cell "$EDITOR_WINDOW" "$1" "$2"; }
 # flip_cell COL ROW: clicks the cell and waits until it shows the other colour.
 flip_cell() {
   local before after

@@ -39,7 +39,7 @@ case $case_name in
     standard_accounts
     start_editor
     flip_cell 10 2
-    gui_drag "$EDITOR_WINDOW" "$(cell_x 20)" "$(cell_y 3)" "$(cell_x 23)" "$(cell_y 3)"
+    gui_drag "$EDITOR_WINDOW" "$(gui_cell_x 20)" "$(gui_cell_y 3)" "$(gui_cell_x 23)" "$(gui_cell_y 3)"
     gui_expect "the last cell dragged over" "$red" cell_colour 23 3
     expect_eq "a cell dragged over" "$(cell_colour 21 3)" "$red"
     click_save

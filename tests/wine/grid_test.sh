@@ -20,12 +20,10 @@ step=start
 fail() { echo "FAIL ($step): $*"; echo "--- events:"; cat "$log"; FAIL_SAID=1; exit 1; }
 
 # The cells' places come from the window (gui_grid): its client area in GRID_X...
-cell_x() { gui_cell_x "$1"; }
-cell_y() { gui_cell_y "$1"; }
-click_cell() { xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")" click 1; }
+click_cell() { gui_click_cell "$window" "$1" "$2"; }
 # In the grid's client area: the middle of a column or row, and the line after it.
-mid_x() { echo $((GRID_COL_PITCH * $1 + (GRID_COL_PITCH - 1) / 2)); }
-mid_y() { echo $((GRID_ROW_PITCH * $1 + (GRID_ROW_PITCH - 1) / 2)); }
+mid_x() { echo $(($(gui_cell_x "$1") - GRID_X)); }
+mid_y() { echo $(($(gui_cell_y "$1") - GRID_Y)); }
 line_x() { echo $((GRID_COL_PITCH * ($1 + 1) - 1)); }
 line_y() { echo $((GRID_ROW_PITCH * ($1 + 1) - 1)); }
 # cells LEFT TOP RIGHT BOTTOM: the cells of that rectangle column by column, as a report has them.
@@ -99,7 +97,7 @@ seen=$(wc -l <"$log")
 # The grid, a child, paints after the form: its lines, then its last data cell white show the
 # first paint through.
 gui_grid "$window" "$caption"
-painted() { [ "$(gui_pixel "$window" "$(cell_x "$last_col")" "$(cell_y "$last_row")")" = "#FFFFFF" ]; }
+painted() { [ "$(gui_pixel "$window" "$(gui_cell_x "$last_col")" "$(gui_cell_y "$last_row")")" = "#FFFFFF" ]; }
 wait_until "$GUI_WAIT" painted || fail "waited $GUI_WAIT s for the grid's first paint"
 
 step=look
@@ -161,7 +159,7 @@ expect_lines "select $((c + 3)),$((r + 2))"
 check_colours
 
 step=double-click
-xdotool mousemove --window "$window" "$(cell_x $((c + 5)))" "$(cell_y $((r + 1)))" click --repeat 2 --delay 80 1
+xdotool mousemove --window "$window" "$(gui_cell_x $((c + 5)))" "$(gui_cell_y $((r + 1)))" click --repeat 2 --delay 80 1
 expect_lines "select $((c + 5)),$((r + 1))"
 check_colours
 
@@ -172,10 +170,10 @@ step="drag out and back"
 # and three rows): a move sent before the last one is handled would be merged with it.
 reported() { tail -n +$((seen + 1)) "$log" | grep '^select' | tr ' ' '\n' | grep -c , || true; }
 reported_at_least() { [ "$(reported)" -ge "$1" ]; }
-xdotool mousemove --window "$window" "$(cell_x $((c + 1)))" "$(cell_y $r)" mousedown 1
+xdotool mousemove --window "$window" "$(gui_cell_x $((c + 1)))" "$(gui_cell_y $r)" mousedown 1
 for target in "$((c + 1)) $r 1" "$((c + 3)) $r 3" "$((c + 3)) $((r + 2)) 9" "0 $((r + 2)) 12" "$((c + 1)) $r 12"; do
   read -r col row count <<<"$target"
-  xdotool mousemove --window "$window" "$(cell_x "$col")" "$(cell_y "$row")"
+  xdotool mousemove --window "$window" "$(gui_cell_x "$col")" "$(gui_cell_y "$row")"
   wait_until "$GUI_WAIT" reported_at_least "$count" ||
     fail "waited $GUI_WAIT s for $count cells of the drag at ($col,$row); $(reported) came"
 done
@@ -195,7 +193,7 @@ check_colours
 step="shift press with the selection parked"
 # The range runs from the corner cell (0,0); only its data cells come in.
 xdotool keydown shift
-xdotool mousemove --window "$window" "$(cell_x $((c + 1)))" "$(cell_y $((r + 1)))" click 1
+xdotool mousemove --window "$window" "$(gui_cell_x $((c + 1)))" "$(gui_cell_y $((r + 1)))" click 1
 xdotool keyup shift
 expect_lines "select $(cells $c $r $((c + 1)) $((r + 1)))"
 check_colours
@@ -218,7 +216,7 @@ check_colours
 step=wheel
 # turn_wheel BUTTON...: turns for the window under the pointer, over the grid, not the mark.
 turn_wheel() {
-  xdotool mousemove --window "$window" "$(cell_x $((c + 3)))" "$(cell_y $((r + 3)))"
+  xdotool mousemove --window "$window" "$(gui_cell_x $((c + 3)))" "$(gui_cell_y $((r + 3)))"
   local button
   for button in "$@"; do xdotool click --window "$window" "$button"; done
 }
@@ -239,8 +237,8 @@ expect_lines
 check_colours
 
 step="focus to another program and back"
-xdotool mousemove --window "$window" "$(cell_x $((c + 2)))" "$(cell_y $((r + 1)))" mousedown 1
-xdotool mousemove --window "$window" "$(cell_x $((c + 4)))" "$(cell_y $((r + 2)))"
+xdotool mousemove --window "$window" "$(gui_cell_x $((c + 2)))" "$(gui_cell_y $((r + 1)))" mousedown 1
+xdotool mousemove --window "$window" "$(gui_cell_x $((c + 4)))" "$(gui_cell_y $((r + 2)))"
 xdotool mouseup 1
 range=$(cells $((c + 2)) $((r + 1)) $((c + 4)) $((r + 2)))
 expect_lines "select $((c + 2)),$((r + 1))" "select ${range#* }"

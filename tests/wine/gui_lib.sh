@@ -20,6 +20,7 @@
 #                                    GRID_COL_PITCH, GRID_ROW_PITCH
 #   gui_grid_wait W                  the same for a grid whose GRID_X...GRID_HEIGHT are known
 #   gui_cell_x COL, gui_cell_y ROW   the middle of a cell of that grid, in W's client area
+#   gui_click_cell W COL ROW         left click in the middle of that cell
 #   gui_wait_exit PID [SECONDS]      waits until PID ends; fails after SECONDS (GUI_WAIT)
 #   gui_expect WHAT EXPECTED COMMAND...   waits until COMMAND prints EXPECTED; fails after
 #                                    GUI_WAIT s with what it printed last
@@ -150,6 +151,7 @@ gui_grid_lines() {
 
 gui_cell_x() { echo $((GRID_X + GRID_COL_PITCH * $1 + (GRID_COL_PITCH - 1) / 2)); }
 gui_cell_y() { echo $((GRID_Y + GRID_ROW_PITCH * $1 + (GRID_ROW_PITCH - 1) / 2)); }
+gui_click_cell() { gui_click "$1" "$(gui_cell_x "$2")" "$(gui_cell_y "$3")"; }  # W COL ROW
 
 gui_wait_exit() {  # PID [SECONDS]
   local seconds=${2:-$GUI_WAIT}

@@ -84,6 +84,16 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   return TRUE;
 }
 
+// Asks `done` every 100 ms for up to 90 s; what it answered last.
+template <typename Done>
+bool WithinWait(Done done) {
+  for (int i = 0; i < 900; ++i) {
+    if (done()) return true;
+    Sleep(100);
+  }
+  return done();
+}
+
 // A block of memory in the process of a window, for a control's message that answers through
 // a pointer: Windows carries such a pointer to another process unchanged.
 class RemoteBlock {
@@ -187,14 +197,14 @@ bool FindPlace(HWND top, const std::string& spec, RECT& rect) {
 int PrintPlaces(const char* caption, const std::vector<std::string>& controls) {
   std::vector<RECT> places(controls.size());
   size_t found = 0;
-  for (int i = 0; i < 900 && found < controls.size(); ++i) {
-    if (i > 0) Sleep(100);
+  const bool shown = WithinWait([&] {
     HWND top = FindWindowA(nullptr, caption);
-    if (top == nullptr || !IsWindowVisible(top)) continue;
+    if (top == nullptr || !IsWindowVisible(top)) return false;
     found = 0;
     while (found < controls.size() && FindPlace(top, controls[found], places[found])) ++found;
-  }
-  if (found < controls.size()) {
+    return found == controls.size();
+  });
+  if (!shown) {
     std::fprintf(stderr, "no shown control \"%s\" in a shown window \"%s\"\n", controls[found].c_str(), caption);
     return 1;
   }
@@ -226,8 +236,7 @@ int main(int argc, char** argv) {
   const char* caption = argv[2];
   if (command == "wait-box" || command == "wait-gone") {
     const bool want = command == "wait-box";
-    for (int i = 0; i < 900 && (FindWindowA("#32770", caption) != nullptr) != want; ++i) Sleep(100);
-    return (FindWindowA("#32770", caption) != nullptr) == want ? 0 : 1;
+    return WithinWait([&] { return (FindWindowA("#32770", caption) != nullptr) == want; }) ? 0 : 1;
   }
   if (command == "active") return WindowText(GetForegroundWindow()) == caption ? 0 : 1;
   HWND window = nullptr;
